@@ -1,0 +1,215 @@
+#include "platform/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/failures.h"
+
+namespace yxsd {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the longest prefix of s that reads as a decimal number; 0 when none.
+std::size_t numeric_prefix(std::string_view s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  std::size_t mantissa_end = i;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    std::size_t exp_digits = 0;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j, ++exp_digits;
+    if (exp_digits > 0) return j;
+  }
+  return mantissa_end;
+}
+
+double parse(std::string_view s) {
+  std::string copy(s);
+  double v = std::strtod(copy.c_str(), nullptr);
+  if (!std::isfinite(v)) throw conversion_error("number out of range: " + copy);
+  return v;
+}
+
+// A value as decimal digits: value = sign * integer.fraction, rounded half away from zero
+// to `decimals` places after writing it to 15 significant digits.
+struct decimal_text {
+  bool negative = false;
+  std::string integer;   // at least one digit
+  std::string fraction;  // exactly `decimals` digits
+};
+
+decimal_text round_decimal(double value, int decimals) {
+  decimal_text out;
+  if (!std::isfinite(value)) value = 0.0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  // buf: d.dddddddddddddde[+-]xx
+  std::string digits;
+  digits += buf[0];
+  digits.append(buf + 2, 14);
+  int exponent = std::atoi(buf + 17);
+  // digits represent d0.d1d2... * 10^exponent; the decimal point sits after exponent+1 digits.
+  int point = exponent + 1;
+  int keep = point + decimals;  // digits kept before rounding
+  std::string kept;
+  if (keep <= 0) {
+    // The value rounds to 0 or to one unit of the last place.
+    bool up = keep == 0 && digits[0] >= '5';
+    std::string all(static_cast<std::size_t>(decimals), '0');
+    out.integer = "0";
+    if (up) {
+      if (decimals == 0) out.integer = "1";
+      else all.back() = '1';
+    }
+    out.fraction = all;
+    out.negative = value < 0 && up;
+    return out;
+  }
+  if (keep < static_cast<int>(digits.size())) {
+    kept = digits.substr(0, static_cast<std::size_t>(keep));
+    if (digits[static_cast<std::size_t>(keep)] >= '5') {
+      int i = keep - 1;
+      while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+      if (i < 0) {
+        kept.insert(kept.begin(), '1');
+        ++point;
+      } else {
+        ++kept[static_cast<std::size_t>(i)];
+      }
+    }
+  } else {
+    kept = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+  }
+  // kept holds point + decimals digits (point may be <= 0 only when handled above).
+  if (point > 0) {
+    out.integer = kept.substr(0, static_cast<std::size_t>(point));
+    out.fraction = kept.substr(static_cast<std::size_t>(point));
+  } else {
+    out.integer = "0";
+    out.fraction = std::string(static_cast<std::size_t>(-point), '0') + kept;
+  }
+  out.fraction.resize(static_cast<std::size_t>(decimals), '0');
+  std::size_t nz = out.integer.find_first_not_of('0');
+  out.integer = nz == std::string::npos ? "0" : out.integer.substr(nz);
+  bool zero = out.integer == "0" && out.fraction.find_first_not_of('0') == std::string::npos;
+  out.negative = value < 0 && !zero;
+  return out;
+}
+
+std::string with_fraction(const decimal_text& d) {
+  return d.fraction.empty() ? std::string() : "." + d.fraction;
+}
+
+// 15 significant digits, trailing zeros dropped: digits and the position of the point.
+struct significant_text {
+  bool negative = false;
+  std::string digits;  // no trailing zeros, at least one digit
+  int exponent = 0;    // value = d1.d2d3... * 10^exponent
+};
+
+significant_text significant(double value) {
+  significant_text s;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  s.digits += buf[0];
+  s.digits.append(buf + 2, 14);
+  s.exponent = std::atoi(buf + 17);
+  while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+  s.negative = value < 0 && s.digits != "0";
+  if (s.digits == "0") s.exponent = 0;
+  return s;
+}
+
+// Plain notation of significant digits; leading_zero decides "0.5" or ".5".
+std::string plain_notation(const significant_text& s, bool leading_zero) {
+  std::string out;
+  int point = s.exponent + 1;  // digits before the point
+  int n = static_cast<int>(s.digits.size());
+  if (point <= 0) {
+    out = (leading_zero ? "0." : ".") + std::string(static_cast<std::size_t>(-point), '0') + s.digits;
+  } else if (point >= n) {
+    out = s.digits + std::string(static_cast<std::size_t>(point - n), '0');
+  } else {
+    out = s.digits.substr(0, static_cast<std::size_t>(point)) + "." + s.digits.substr(static_cast<std::size_t>(point));
+  }
+  return (s.negative ? "-" : "") + out;
+}
+
+}  // namespace
+
+std::optional<double> read_strict(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && is_blank(text[b])) ++b;
+  while (e > b && is_blank(text[e - 1])) --e;
+  std::string_view core = text.substr(b, e - b);
+  if (core.empty() || numeric_prefix(core) != core.size()) return std::nullopt;
+  double v = std::strtod(std::string(core).c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+double strict_number(std::string_view text) {
+  auto v = read_strict(text);
+  if (!v) throw conversion_error("not a number: " + std::string(text));
+  return *v;
+}
+
+double leading_number(std::string_view text) {
+  std::size_t b = 0;
+  while (b < text.size() && is_blank(text[b])) ++b;
+  std::string_view rest = text.substr(b);
+  std::size_t n = numeric_prefix(rest);
+  return n == 0 ? 0.0 : parse(rest.substr(0, n));
+}
+
+std::string format_decimals(double value, int decimals) {
+  decimal_text d = round_decimal(value, decimals);
+  return (d.negative ? "-" : "") + d.integer + with_fraction(d);
+}
+
+std::string format_k_station(double value, int decimals) {
+  decimal_text d = round_decimal(value, decimals);
+  std::string integer = d.integer;
+  if (integer.size() < 4) integer.insert(0, 4 - integer.size(), '0');
+  std::string km = integer.substr(0, integer.size() - 3);
+  std::size_t nz = km.find_first_not_of('0');
+  km = nz == std::string::npos ? "0" : km.substr(nz);
+  return std::string(d.negative ? "-" : "") + "K" + km + "+" + integer.substr(integer.size() - 3) + with_fraction(d);
+}
+
+std::string format_plus_station(double value, int decimals) {
+  decimal_text d = round_decimal(value, decimals);
+  std::string integer = d.integer;
+  if (integer.size() < 3) integer.insert(0, 3 - integer.size(), '0');
+  return std::string(d.negative ? "-" : "") + "+" + integer + with_fraction(d);
+}
+
+std::string format_general(double value) {
+  if (!std::isfinite(value)) return "0";
+  significant_text s = significant(value);
+  if (s.exponent >= 15 || s.exponent < -15) {
+    std::string mantissa = s.digits.substr(0, 1);
+    if (s.digits.size() > 1) mantissa += "." + s.digits.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
+    return (s.negative ? "-" : "") + mantissa + exp;
+  }
+  return plain_notation(s, false);
+}
+
+std::string format_plain(double value) {
+  if (!std::isfinite(value)) return "0";
+  return plain_notation(significant(value), true);
+}
+
+}  // namespace yxsd

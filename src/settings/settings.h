@@ -1,0 +1,76 @@
+#pragma once
+// The forty option values of the main window, in the line order of the settings file,
+// with the enabled states the commands consult ("ticked and enabled").
+#include <array>
+#include <string>
+
+namespace yxsd {
+
+struct settings {
+  // Lines 1 to 20: the texts of Text1 to Text20.
+  std::string design_speed = "100";           // Text1, km/h
+  std::string car_initial_speed = "110";      // Text2, km/h
+  std::string truck_initial_speed = "75";     // Text3, km/h
+  std::string car_desired_speed = "120";      // Text4, km/h
+  std::string truck_desired_speed = "75";     // Text5, km/h
+  std::string car_acceleration = "0.325";     // Text6, m/s²
+  std::string truck_acceleration = "0.225";   // Text7, m/s²
+  std::string start_joined_radius = "0";      // Text8, m; 0 = none
+  std::string end_joined_radius = "0";        // Text9, m; 0 = none
+  std::string range_start_station;            // Text10, station text
+  std::string range_end_station;              // Text11, station text
+  std::string speed_file_prefix = "速度";     // Text12
+  std::string common_tangent_limit = "0.1";   // Text13, m
+  std::string lane_width = "3.75";            // Text14, m
+  std::string shoulder_width = "3";           // Text15, m
+  std::string kerb_strip_width = "0.75";      // Text16, m
+  std::string horizontal_scale = "50000";     // Text17, denominator
+  std::string profile_vertical_scale = "10000";  // Text18, denominator
+  std::string speed_vertical_scale = "1000";  // Text19, denominator
+  std::string sheet_length = "17000";         // Text20, m
+
+  // Lines 21 to 36: check states 0, 1 or 2 (grey) of Check1 to Check16.
+  int radius_1000_small = 1;        // Check1
+  int grade_3pct_steep = 1;         // Check2
+  int short_grade_as_long = 1;      // Check3
+  int grade_length_300_long = 1;    // Check4
+  int tangent_200_long = 1;         // Check5
+  int use_station_range = 0;        // Check6
+  int out_car_fwd = 1;              // Check7
+  int out_truck_fwd = 1;            // Check8
+  int out_car_rev = 1;              // Check9
+  int out_truck_rev = 1;            // Check10
+  int prescribed_table_format = 1;  // Check11
+  int curve_grade_limit_3pct = 0;   // Check12
+  int grade_2pct_steep = 1;         // Check13
+  int truck_grade_2pct_all = 0;     // Check14
+  int mixed_radius_as_curve = 1;    // Check15
+  int use_vertical_curves = 1;      // Check16
+
+  // Lines 37 to 40: option buttons Option1 to Option4.
+  bool draw_forward = true;           // Option1
+  bool draw_reverse = false;          // Option2
+  bool curve_one_segment = true;      // Option3
+  bool combined_segmentation = false;  // Option4
+
+  // Enabled states (not saved): Check7, Check9 and Check12 are disabled while Check14 is ticked.
+  bool out_car_fwd_enabled = true;
+  bool out_car_rev_enabled = true;
+  bool curve_grade_limit_3pct_enabled = true;
+
+  // Access in file order, for the settings file and for tests.
+  static constexpr int text_count = 20;
+  static constexpr int check_count = 16;
+  static constexpr int option_count = 4;
+  std::string& text(int n);  // n = 1 to 20
+  const std::string& text(int n) const;
+  int& check(int n);  // n = 1 to 16
+  int check(int n) const;
+  bool& option(int n);  // n = 1 to 4
+  bool option(int n) const;
+};
+
+// A number typed in a text box: its leading numeric part, 0 when there is none.
+double text_number(const std::string& text);
+
+}  // namespace yxsd

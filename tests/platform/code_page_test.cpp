@@ -1,0 +1,72 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/checked_math.h"
+#include "platform/checked_table.h"
+#include "platform/failures.h"
+
+namespace yxsd {
+namespace {
+
+const std::string speed_gbk = "\xCB\xD9\xB6\xC8";  // 速度 in GBK
+
+TEST(CodePage, RoundTripsChineseThroughGbk) {
+  EXPECT_EQ(utf8_to_gbk("速度"), speed_gbk);
+  EXPECT_EQ(gbk_to_utf8(speed_gbk), "速度");
+  EXPECT_THROW(utf8_to_gbk("\xF0\x9F\x98\x80"), conversion_error);  // an emoji has no GBK code
+}
+
+TEST(CodePage, InputMayBeGbkOrUtf8) {
+  EXPECT_EQ(decode_input(speed_gbk), "速度");
+  EXPECT_EQ(decode_input("速度"), "速度");
+  EXPECT_EQ(decode_input("\xEF\xBB\xBF" "abc"), "abc");
+  EXPECT_FALSE(is_valid_utf8("\xC0\x80"));  // overlong
+  EXPECT_FALSE(is_valid_utf8("\xE9\x80"));  // cut short
+}
+
+TEST(CodePage, ReadsLinesEndedByCrLfOrLf) {
+  auto path = std::filesystem::temp_directory_path() / "yxsd_code_page_lines.txt";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "a\r\n" << speed_gbk << "\n\r\nlast";
+  }
+  auto lines = read_text_lines(path.string());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "a");
+  EXPECT_EQ(lines[1], "速度");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "last");
+  std::filesystem::remove(path);
+  EXPECT_THROW(read_text_lines(path.string()), file_error);
+}
+
+TEST(CheckedTable, BoundsAreEnforced) {
+  checked_table<double> t(0, 20);
+  t[0] = 1;
+  t[20] = 2;
+  EXPECT_THROW(t[21], index_error);
+  EXPECT_THROW(t[-1], index_error);
+  t.clear();
+  EXPECT_EQ(t[20], 0.0);
+  table1000<int> u;
+  EXPECT_THROW(u[0], index_error);
+  EXPECT_NO_THROW(u[1000]);
+}
+
+TEST(CheckedMath, FailsWhereTheArithmeticHasNoFiniteResult) {
+  EXPECT_THROW(checked_div(1, 0), arithmetic_error);
+  EXPECT_THROW(checked_log(0), arithmetic_error);
+  EXPECT_THROW(checked_log(-1), arithmetic_error);
+  EXPECT_THROW(checked_sqrt(-1e-12), arithmetic_error);
+  EXPECT_THROW(checked_exp(1000), arithmetic_error);
+  EXPECT_THROW(finite(std::nan("")), arithmetic_error);
+  EXPECT_DOUBLE_EQ(checked_sqrt(4), 2);
+}
+
+}  // namespace
+}  // namespace yxsd

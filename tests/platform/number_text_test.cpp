@@ -1,0 +1,73 @@
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/failures.h"
+
+namespace yxsd {
+namespace {
+
+TEST(ReadStrict, AcceptsWholeDecimalFieldsOnly) {
+  struct row { const char* text; std::optional<double> expected; };
+  const row rows[] = {
+      {"12.5", 12.5}, {"  -3 ", -3.0}, {"1e3", 1000.0}, {"1.5E-2", 0.015}, {".5", 0.5}, {"5.", 5.0},
+      {"+7", 7.0},    {"", std::nullopt}, {"  ", std::nullopt}, {"12a", std::nullopt}, {"1,5", std::nullopt},
+      {"e5", std::nullopt}, {"1e", std::nullopt}, {"0x10", std::nullopt}, {"inf", std::nullopt},
+      {"nan", std::nullopt}, {"-", std::nullopt}, {"1e999", std::nullopt},
+  };
+  for (const auto& r : rows) EXPECT_EQ(read_strict(r.text), r.expected) << '"' << r.text << '"';
+  EXPECT_THROW(strict_number("x"), conversion_error);
+}
+
+TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
+  struct row { const char* text; double expected; };
+  const row rows[] = {
+      {"100", 100}, {"  80km", 80}, {"abc", 0}, {"", 0}, {"1e3x", 1000}, {"1e", 1}, {"2.5.1", 2.5},
+      {"-.5", -0.5}, {".", 0}, {"+", 0}, {"\t7", 7}, {"1 2", 1},
+  };
+  for (const auto& r : rows) EXPECT_DOUBLE_EQ(leading_number(r.text), r.expected) << '"' << r.text << '"';
+}
+
+TEST(FormatDecimals, RoundsHalfAwayFromZeroOnTheValue) {
+  struct row { double value; int decimals; const char* expected; };
+  const row rows[] = {
+      {0.0625, 3, "0.063"}, {-0.0625, 3, "-0.063"}, {1.005, 2, "1.01"}, {2.5, 0, "3"}, {-2.5, 0, "-3"},
+      {0.0, 3, "0.000"},    {123.4564, 3, "123.456"}, {999.9996, 3, "1000.000"}, {0.0004, 3, "0.000"},
+      {-0.0004, 3, "0.000"}, {0.0005, 3, "0.001"}, {1e-9, 3, "0.000"}, {12345678.9, 0, "12345679"},
+      {0.5, 0, "1"}, {0.49, 0, "0"}, {110, 3, "110.000"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(format_decimals(r.value, r.decimals), r.expected) << r.value;
+}
+
+TEST(FormatStations, KilometresAndMetres) {
+  EXPECT_EQ(format_k_station(12345.678, 3), "K12+345.678");
+  EXPECT_EQ(format_k_station(500, 0), "K0+500");
+  EXPECT_EQ(format_k_station(0, 3), "K0+000.000");
+  EXPECT_EQ(format_k_station(999.9996, 3), "K1+000.000");
+  EXPECT_EQ(format_k_station(123456789, 0), "K123456+789");
+  EXPECT_EQ(format_k_station(-500, 0), "-K0+500");
+  EXPECT_EQ(format_plus_station(45.5, 3), "+045.500");
+  EXPECT_EQ(format_plus_station(7, 0), "+007");
+  EXPECT_EQ(format_plus_station(999.9996, 3), "+1000.000");
+}
+
+TEST(FormatGeneral, MessageNumbers) {
+  struct row { double value; const char* expected; };
+  const row rows[] = {
+      {120, "120"}, {130.5, "130.5"}, {0.5, ".5"}, {-0.25, "-.25"}, {0, "0"}, {1234567.125, "1234567.125"},
+      {0.1 + 0.2, ".3"}, {1e16, "1E+16"}, {123456789012345.0, "123456789012345"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(format_general(r.value), r.expected) << r.value;
+}
+
+TEST(FormatPlain, CommandNumbers) {
+  struct row { double value; const char* expected; };
+  const row rows[] = {
+      {0.5, "0.5"}, {-12.25, "-12.25"}, {100, "100"}, {1e16, "10000000000000000"}, {0.1 + 0.2, "0.3"},
+      {1e-7, "0.0000001"}, {0, "0"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(format_plain(r.value), r.expected) << r.value;
+}
+
+}  // namespace
+}  // namespace yxsd
