@@ -6,6 +6,9 @@
 
 namespace yxsd {
 
+// The caption of the main window, which station messages bring to the front.
+inline constexpr const char* main_window_caption = "运行速度计算 V2.5";
+
 enum class message_icon { none, critical, question, exclamation, information };
 
 struct open_dialog_request {
