@@ -1,0 +1,167 @@
+#include "geometry/chainage_breaks.h"
+
+#include <cmath>
+
+#include "platform/checked_math.h"
+#include "platform/desktop.h"
+#include "platform/number_text.h"
+
+namespace yxsd {
+namespace {
+
+const char* const refused_title = "数据有误";
+
+std::string trimmed(const std::string& s) {
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  std::size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+bool starts_with_capital(const std::string& s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
+
+// Whole kilometre-post form: "K0+000" only for a whole number of metres.
+std::string k_text(double station, bool whole) { return format_k_station(station, whole ? 0 : 3); }
+
+enum class station_check { clear, in_gap, in_overlap };
+
+struct checked_station {
+  station_check result = station_check::clear;
+  int gap_break = 0;  // the break whose gap holds the station
+  std::string zoned;  // the text with its zone letter when clear
+};
+
+// The gap and overlap tests on a typed number (the text has no zone letter, the route has breaks).
+checked_station check_typed_station(const chainage_break_table& b, const std::string& zhstr) {
+  checked_station out;
+  const double v = leading_number(zhstr);
+  for (int k = 1; k <= b.break_count; ++k) {
+    if (b.break_back(k) < v && v < b.break_ahead(k)) {
+      out.result = station_check::in_gap;
+      out.gap_break = k;
+      return out;
+    }
+  }
+  for (int k = 1; k <= b.break_count; ++k) {
+    if (b.break_ahead(k) <= v && v <= b.break_back(k) && b.break_back(k) > b.break_ahead(k)) {
+      out.result = station_check::in_overlap;
+      return out;
+    }
+  }
+  int zone = 1;
+  for (int k = 1; k <= b.break_count; ++k)
+    if (v > b.break_back(k)) ++zone;
+  out.zoned = zone_letter(zone) + trimmed(zhstr);
+  return out;
+}
+
+}  // namespace
+
+void chainage_break_table::clear() {
+  break_count = 0;
+  break_back.clear();
+  break_ahead.clear();
+  zone_start.clear();
+  zone_end.clear();
+}
+
+zoned_station chain_to_zoned_station(const chainage_break_table& b, double chain) {
+  zoned_station s{chain, 1};
+  // Each test sees the station already shifted by the earlier breaks.
+  for (int k = 1; k <= b.break_count; ++k) {
+    if (s.station > b.break_back(k)) {
+      s.station = finite(s.station + b.break_ahead(k) - b.break_back(k));
+      ++s.zone;
+    }
+  }
+  return s;
+}
+
+std::string zone_letter(int zone) {
+  if (zone < 1 || zone > 26) throw index_error("zone " + std::to_string(zone) + " has no letter");
+  return std::string(1, static_cast<char>('A' + zone - 1));
+}
+
+double chain_to_station(const chainage_break_table& b, double chain) {
+  return chain_to_zoned_station(b, chain).station;
+}
+
+std::string chain_to_plus_text(const chainage_break_table& b, double chain) {
+  const double v = chain_to_station(b, chain);
+  const double m = v - 1000 * std::floor(v / 1000);
+  return format_plus_station(m, std::fabs(m - std::floor(m)) < 0.001 ? 0 : 3);
+}
+
+std::string chain_to_k_text(const chainage_break_table& b, double chain) {
+  const double v = chain_to_station(b, chain);
+  return k_text(v, v == std::floor(v));
+}
+
+std::string chain_to_zone_text(const chainage_break_table& b, double chain) {
+  const zoned_station s = chain_to_zoned_station(b, chain);
+  const std::string number = format_decimals(s.station, 3);
+  return b.break_count != 0 ? zone_letter(s.zone) + number : number;
+}
+
+double station_to_chain(const chainage_break_table& b, int zone, double station) {
+  double c = station;
+  for (int k = zone - 1; k >= 1; --k) c = c - b.break_ahead(k) + b.break_back(k);
+  return finite(c);
+}
+
+int zh_dlstr(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr) {
+  const std::string text = trimmed(zhstr);
+  if (text.empty() || starts_with_capital(text) || b.break_count == 0) {
+    zhdlstr = zhstr;
+    return 1;
+  }
+  const checked_station s = check_typed_station(b, zhstr);
+  if (s.result == station_check::clear) {
+    zhdlstr = s.zoned;
+    return 1;
+  }
+  d.activate_window(main_window_caption);
+  if (s.result == station_check::in_gap) {
+    d.message_box("桩号" + zhstr + "不应存在" + format_general(b.break_back(s.gap_break)) + "和" +
+                      format_general(b.break_ahead(s.gap_break)) + "之间，请修改！",
+                  refused_title, message_icon::none);
+  } else {
+    d.message_box("程序不能判断桩号" + zhstr + "所属的断链区间，需添加断链标识A、B、C...", refused_title,
+                  message_icon::none);
+  }
+  return 0;
+}
+
+int zh_dlstr_2(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr) {
+  if (starts_with_capital(trimmed(zhstr)) || b.break_count == 0) {
+    zhdlstr = zhstr;
+    return 1;
+  }
+  const checked_station s = check_typed_station(b, zhstr);
+  if (s.result != station_check::clear) {
+    d.activate_window(main_window_caption);
+    return 0;
+  }
+  zhdlstr = s.zoned;
+  return 1;
+}
+
+double dlstr_sj(const chainage_break_table& b, const std::string& dlzhstr) {
+  const std::string text = trimmed(dlzhstr);
+  if (!starts_with_capital(text)) return leading_number(text);
+  const int zone = text[0] - 'A' + 1;
+  double c = leading_number(std::string_view(text).substr(1));
+  for (int k = zone - 1; k >= 1; --k) c += b.break_back(k) - b.break_ahead(k);
+  return finite(c);
+}
+
+std::string sj_dlstr_3(const chainage_break_table& b, double sjzh) {
+  const double v = chain_to_station(b, sjzh);
+  return k_text(v, 1000 * v == 1000 * std::floor(v));
+}
+
+// The same text: a zone check would leave a text starting with "K" as it is, and would only put
+// a stray letter before a negative station.
+std::string sj_dlstr_6(const chainage_break_table& b, double sjzh) { return sj_dlstr_3(b, sjzh); }
+
+}  // namespace yxsd
