@@ -1,9 +1,21 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "app/program_look.h"
+#include "app/program_windows.h"
+#include "platform/program_folder.h"
+#include "platform/qt/qt_desktop.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label("运行速度计算 V2.5");
-  label.show();
+  // The side windows keep the program running after the main window is closed.
+  app.setQuitOnLastWindowClosed(false);
+  yxsd::set_program_folder(QCoreApplication::applicationDirPath().toStdString());
+  yxsd::use_program_fonts();
+
+  yxsd::qt_desktop screen;
+  yxsd::qt_side_window_environment environment;
+  yxsd::program_windows windows(screen, environment);
+  screen.set_owner(&windows.form);
+  windows.start();
   return app.exec();
 }

@@ -1,0 +1,75 @@
+#include "app/program_look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace yxsd {
+namespace {
+
+// The first installed family of the list, or the first of the list.
+QString installed_family(const QStringList& families) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& f : families) {
+    if (installed.contains(f)) return f;
+  }
+  return families.first();
+}
+
+}  // namespace
+
+void use_program_fonts() {
+  // Half-width Latin and full-width Chinese characters of twelve pixels, as in the Chinese
+  // system font the captions were measured in.
+  const QString sans = installed_family({"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "Droid Sans Fallback", "DejaVu Sans"});
+  const QString serif = installed_family({"Noto Serif CJK SC", "Noto Sans CJK SC", "Droid Sans Fallback"});
+  QFont::insertSubstitution(QString::fromUtf8("宋体"), serif);
+  QFont::insertSubstitution("SimSun", serif);
+  QFont::insertSubstitutions("Tahoma", {"Nimbus Sans", "DejaVu Sans", sans});
+  QFont::insertSubstitutions("Verdana", {"DejaVu Sans", sans});
+  QFont font(sans);
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+}
+
+QFont command_button_font() {
+  QFont font(QString::fromUtf8("宋体"));
+  font.setPointSize(9);
+  return font;
+}
+
+QFont tahoma_font(double points) {
+  QFont font("Tahoma");
+  font.setPointSizeF(points);
+  return font;
+}
+
+QFont verdana_font(double points) {
+  QFont font("Verdana");
+  font.setPointSizeF(points);
+  return font;
+}
+
+QIcon program_icon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(QColor(0, 0, 255));
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  painter.setPen(QPen(QColor(255, 255, 255), 2));
+  // A speed curve over a road line.
+  painter.drawLine(QPointF(5, 25), QPointF(27, 25));
+  painter.setPen(QPen(QColor(255, 0, 0), 2.5));
+  QPainterPath curve(QPointF(5, 20));
+  curve.cubicTo(QPointF(11, 4), QPointF(19, 22), QPointF(27, 8));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(curve);
+  painter.end();
+  return QIcon(pixmap);
+}
+
+}  // namespace yxsd

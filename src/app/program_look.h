@@ -1,0 +1,19 @@
+#pragma once
+// Fonts and the icon of the program's windows.
+#include <QFont>
+#include <QIcon>
+
+namespace yxsd {
+
+// The application font (the system's dialog font: twelve-pixel text, in which the captions
+// were measured) and substitutes for the Windows font names the windows ask for.
+void use_program_fonts();
+
+QFont command_button_font();  // "宋体" 9 point
+QFont tahoma_font(double points);
+QFont verdana_font(double points);
+
+// The 32 x 32 icon of the main window.
+QIcon program_icon();
+
+}  // namespace yxsd

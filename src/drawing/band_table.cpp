@@ -1,0 +1,227 @@
+#include "drawing/band_table.h"
+
+#include <cmath>
+
+#include "drawing/kilometre_posts.h"
+#include "geometry/route_geometry.h"
+#include "platform/number_text.h"
+#include "speed/numeric_helpers.h"
+#include "speed/run_results.h"
+
+namespace yxsd {
+namespace {
+
+// Heights above yB, paper mm.
+constexpr double segment_band_top = 15;
+constexpr double alignment_band_top = 32.5;
+constexpr double station_band_top = 47.5;
+constexpr double grade_band_top = 57.5;
+constexpr double grade_band_middle = 52.5;
+constexpr double alignment_baseline = 25.5;
+
+double band_y(const diagram_context& c, double mm_above_bottom) {
+  return c.layout.band_bottom() + c.mm(mm_above_bottom);
+}
+
+void draw_frame_rules_and_titles(const diagram_context& c) {
+  cad::block& ms = c.space();
+  const double left = c.x0 - c.mm(c.layout.label_column_width);
+  const double yB = band_y(c, 0), yT = band_y(c, grade_band_top);
+  add_coloured_polyline(ms, {{left, yB}, {c.xN, yB}, {c.xN, yT}, {left, yT}, {left, yB}}, 5, 50);
+  for (double rule : {segment_band_top, alignment_band_top, station_band_top})
+    add_coloured_line(ms, {left, band_y(c, rule)}, {c.xN, band_y(c, rule)}, 95);
+  add_coloured_line(ms, {c.x0, yB}, {c.x0, yT}, 95);
+
+  const double x = c.x0 - c.mm(15);
+  const double h = c.layout.band_title_height;
+  add_diagram_text(c, "分段图", {x, band_y(c, 7.5)}, h, 1, 0, v_middle, h_center);
+  add_diagram_text(c, "直线及平曲线", {x, band_y(c, segment_band_top + 8.75)}, h, 1, 0, v_middle, h_center);
+  add_diagram_text(c, "里程桩号", {x, band_y(c, 40)}, h, 1, 0, v_middle, h_center);
+  add_diagram_text(c, "坡度(%)/坡长(m)", {x, band_y(c, grade_band_middle)}, h, 1, 0, v_middle, h_center);
+  c.doc.regen(0);
+}
+
+void draw_segment_band(const diagram_context& c) {
+  const segment_table& s = c.results.segments;
+  add_coloured_line(c.space(), {c.x0, band_y(c, 5)}, {c.xN, band_y(c, 5)}, 95);
+  for (int k = 2; k <= s.seg_boundary_count - 1; ++k)
+    add_coloured_line(c.space(), {s.seg_boundary(k), band_y(c, 5)}, {s.seg_boundary(k), band_y(c, 10)}, 6, 40);
+  c.doc.regen(0);
+  c.doc.regen(0);
+}
+
+void draw_alignment_symbol(const diagram_context& c) {
+  const alignment_symbol symbol = build_alignment_symbol(c.geometry.alignment, c.layout.alignment_curve_offset);
+  alignment_symbol drawn;
+  auto keep = [&drawn](double chain, double offset) {
+    ++drawn.count;
+    drawn.chain(drawn.count) = chain;
+    drawn.offset(drawn.count) = offset;
+  };
+  keep(c.x0, symbol_offset_at(symbol, c.x0, true));
+  for (int k = 1; k <= symbol.count; ++k)
+    if (c.x0 < symbol.chain(k) && symbol.chain(k) < c.xN) keep(symbol.chain(k), symbol.offset(k));
+  keep(c.xN, symbol_offset_at(symbol, c.xN, false));
+
+  const double yA = band_y(c, alignment_baseline);
+  std::vector<drawing_point> points;
+  for (int k = 1; k <= drawn.count; ++k) points.push_back({drawn.chain(k), yA + c.mm(drawn.offset(k))});
+  add_coloured_polyline(c.space(), points, 6, 40);
+  c.doc.regen(0);
+}
+
+std::string radius_label(double r) {
+  const bool whole = std::fabs(r - std::floor(r)) < 0.0001;
+  return "R=" + format_decimals(r, whole ? 0 : 3);
+}
+
+void draw_radius_labels(const diagram_context& c) {
+  const alignment_table& a = c.geometry.alignment;
+  const double yA = band_y(c, alignment_baseline);
+  for (int i = 2; i <= a.jd_count - 1; ++i) {
+    const double qz = a.qz_chain(i);
+    if (c.x0 < qz && qz < c.xN)
+      add_diagram_text(c, radius_label(a.jd_radius(i)), {qz, yA + c.mm(0.2 * c.layout.radius_label_height)},
+                       c.layout.radius_label_height, 151, 0, v_bottom, h_center);
+  }
+  c.doc.regen(0);
+}
+
+// A label near a range end is turned so that it lies wholly inside the range.
+void draw_main_point_labels(const diagram_context& c) {
+  const alignment_table& a = c.geometry.alignment;
+  const chainage_break_table& b = c.geometry.breaks;
+  const double y = band_y(c, segment_band_top);
+  const double h = c.layout.main_point_label_height;
+  const double half_text = c.mm(h / 2);
+  for (int i = 2; i <= a.jd_count - 1; ++i) {
+    const double zh = a.zh_chain(i), hz = a.hz_chain(i);
+    if (c.x0 - 0.001 < zh && zh < c.xN + 0.001)
+      add_diagram_text(c, chain_to_plus_text(b, zh), {zh, y}, h, 151, half_pi, zh - c.x0 < half_text ? v_top : v_middle,
+                       h_left);
+    if (c.x0 - 0.001 < hz && hz < c.xN + 0.001)
+      add_diagram_text(c, chain_to_plus_text(b, hz), {hz, y}, h, 151, half_pi,
+                       c.xN - hz < half_text ? v_bottom : v_middle, h_left);
+  }
+  c.doc.regen(0);
+}
+
+void draw_station_band(const diagram_context& c) {
+  const chainage_break_table& b = c.geometry.breaks;
+  const double y = band_y(c, alignment_band_top);
+  const double h = c.layout.station_label_height;
+  add_diagram_text(c, chain_to_k_text(b, c.x0), {c.x0, y}, h, 151, half_pi, v_top, h_left);
+  add_diagram_text(c, chain_to_k_text(b, c.xN), {c.xN, y}, h, 151, half_pi, v_bottom, h_left);
+  const double tick_top = y + c.mm(c.layout.alignment_band_height / 8);
+  for (const kilometre_post& post : kilometre_posts(b, c.x0, c.xN)) {
+    add_coloured_line(c.space(), {post.chain, y}, {post.chain, tick_top}, 151);
+    add_diagram_text(c, post.label, {post.chain, tick_top}, h, 151, half_pi, v_middle, h_left);
+  }
+  c.doc.regen(0);
+}
+
+// One grade diagonal from a to b (chainages) with its grade above and its length below.
+void draw_grade_piece(const diagram_context& c, double a, double b, double g) {
+  const double low = band_y(c, station_band_top), high = band_y(c, grade_band_top);
+  const bool rising = g > 0;
+  add_coloured_line(c.space(), {a, rising ? low : high}, {b, rising ? high : low}, 6);
+  const drawing_point m{(a + b) / 2, band_y(c, grade_band_middle)};
+  const double h = c.layout.grade_label_height;
+  add_diagram_text(c, format_decimals(g * 100, 2), m, h, 151, 0, v_bottom, rising ? h_right : h_left);
+  const double length = b - a;
+  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3), m, h, 151, 0, v_top,
+                   rising ? h_left : h_right);
+}
+
+void draw_grade_band(const diagram_context& c) {
+  const profile_table& p = c.geometry.profile;
+  const chainage_break_table& b = c.geometry.breaks;
+  int drawn = 0;
+  double last_drawn = c.x0;
+  for (int i = 2; i <= p.vip_count - 1; ++i) {
+    if (i == p.vip_count / 2) c.doc.regen(0);
+    const double k = p.vip_chain(i);
+    if (!(c.x0 < k && k < c.xN)) continue;
+    add_coloured_line(c.space(), {k, band_y(c, station_band_top)}, {k, band_y(c, grade_band_top)}, 6);
+    add_diagram_text(c, chain_to_plus_text(b, k), {k, band_y(c, grade_band_middle)}, c.layout.vip_label_height, 151,
+                     half_pi, v_bottom, h_center);
+    draw_grade_piece(c, drawn == 0 ? c.x0 : p.vip_chain(i - 1), k, p.vip_grade(i - 1));
+    ++drawn;
+    last_drawn = k;
+  }
+  int j = 0;
+  for (int i = 1; i <= p.vip_count; ++i)
+    if (p.vip_chain(i) < c.xN) j = i;
+  draw_grade_piece(c, last_drawn, c.xN, p.vip_grade(j));
+}
+
+}  // namespace
+
+alignment_symbol build_alignment_symbol(const alignment_table& a, double curve_offset) {
+  const int n = a.jd_count;
+  // Main points of the curves; the route start and end carry none.
+  table1000<double> zh, hy, yh, hz;
+  for (int i = 1; i <= n; ++i) {
+    const bool end_point = i == 1 || i == n;
+    zh(i) = end_point ? a.jd_chain(i) : a.zh_chain(i);
+    hy(i) = end_point ? a.jd_chain(i) : a.hy_chain(i);
+    yh(i) = end_point ? a.jd_chain(i) : a.yh_chain(i);
+    hz(i) = end_point ? a.jd_chain(i) : a.hz_chain(i);
+  }
+  alignment_symbol s;
+  auto append = [&s](double chain, double offset) {
+    ++s.count;
+    s.chain(s.count) = chain;
+    s.offset(s.count) = offset;
+  };
+  auto side = [&a, curve_offset](int i) { return a.turn_side(i) != 0 ? curve_offset : -curve_offset; };
+  for (int i = 2; i <= n - 1; ++i) {
+    append(hz(i - 1), 0);
+    append(zh(i), 0);
+    append(hy(i), side(i));
+    append(yh(i), side(i));
+  }
+  append(hz(n - 1), 0);
+  append(a.jd_chain(n), 0);
+
+  // A spiral that starts or ends on a finite radius keeps the symbol off the baseline.
+  for (int i = 2; i <= n - 1; ++i) {
+    if (a.jd_seven_fields(i) != 1) continue;
+    if (a.jd_r1(i) != 0) s.offset(4 * i - 7) = s.offset(4 * i - 6) = side(i);
+    if (a.jd_r2(i) != 0) s.offset(4 * i - 3) = s.offset(4 * i - 2) = side(i);
+  }
+  return s;
+}
+
+double symbol_offset_at(const alignment_symbol& s, double chain, bool range_start) {
+  int on_entry = 0;
+  for (int k = 1; k <= s.count; ++k) {
+    if (s.chain(k) != chain) continue;
+    on_entry = k;
+    if (!range_start) break;
+  }
+  if (on_entry) return s.offset(on_entry);
+  return nc(chain, s.chain, s.offset, s.count);
+}
+
+void draw_band_table(const diagram_context& c) {
+  c.doc.regen(0);
+  draw_frame_rules_and_titles(c);
+  draw_segment_band(c);
+  add_coloured_line(c.space(), {c.x0, band_y(c, alignment_baseline)}, {c.xN, band_y(c, alignment_baseline)}, 250, 0);
+  draw_alignment_symbol(c);
+  draw_radius_labels(c);
+  draw_main_point_labels(c);
+  draw_station_band(c);
+  draw_grade_band(c);
+}
+
+void draw_segment_type_names(const diagram_context& c) {
+  const segment_table& s = c.results.segments;
+  c.doc.regen(0);
+  for (int k = 1; k <= s.seg_boundary_count - 1; ++k)
+    add_diagram_text(c, s.seg_type_name(k), {(s.seg_boundary(k) + s.seg_boundary(k + 1)) / 2, band_y(c, 6)}, 2.5, 240,
+                     0, v_bottom, h_center);
+}
+
+}  // namespace yxsd

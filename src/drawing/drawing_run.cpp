@@ -1,0 +1,147 @@
+#include "drawing/drawing_run.h"
+
+#include "drawing/band_table.h"
+#include "drawing/diagram_context.h"
+#include "drawing/profile_drawing.h"
+#include "drawing/sheet_split.h"
+#include "drawing/speed_curves.h"
+#include "geometry/route_geometry.h"
+#include "platform/cad/document_file.h"
+#include "platform/checked_math.h"
+#include "platform/desktop.h"
+#include "platform/failures.h"
+#include "platform/file_exists.h"
+#include "platform/program_folder.h"
+#include "settings/settings.h"
+#include "speed/run_results.h"
+
+namespace yxsd {
+namespace {
+
+std::string template_path(const cad::application& app) {
+  const std::string& full = app.full_name();
+  if (full.size() < 9) throw automation_error("the CAD program's path is too short");
+  return full.substr(0, full.size() - 9) + "\\TEMPLATE\\acad.dwt";
+}
+
+cad::document& new_drawing(desktop& shell, cad_connection& connection) {
+  start_autocad(shell, connection);
+  if (!connection.acad_app) throw automation_error("no CAD program");
+  shell.activate_window(connection.acad_app->caption());
+  cad::document& doc = connection.acad_app->add_document(template_path(*connection.acad_app));
+  doc.activate();
+  connection.acad_doc = connection.acad_app->active_document();
+  if (!connection.acad_doc) throw automation_error("no active drawing");
+  return *connection.acad_doc;
+}
+
+void add_diagram_style(cad::document& doc) {
+  cad::text_style& style = doc.add_text_style(diagram_style_name);
+  style.set_font_file(diagram_font_file);
+  style.set_big_font_file(diagram_big_font_file);
+}
+
+void make_current(cad::document& doc, const char* name) { doc.set_active_layer(doc.add_layer(name)); }
+
+void zoom_to_strip(const diagram_context& c) {
+  const drawing_point o = c.layout.sheet_origin(c.x0);
+  c.doc.send_command("zoom w\r" + command_corner(o.x - c.mm(10), o.y - c.mm(10)) + " " +
+                     command_corner(c.xN + c.mm(10), o.y + c.mm(sheet_height_mm) + c.mm(10)) + "\r");
+}
+
+void insert_title_block(const diagram_context& c, drawing_point at, double z_scale) {
+  const double s = c.layout.draw_h_scale / 1000;
+  c.space().insert_block({at.x, at.y, 0}, title_block_path(), s, s, z_scale, 0);
+}
+
+// The steps of the run after the drawing is open; returns diagram_top.
+double draw_diagram(const diagram_context& c, bool title_block) {
+  const drawing_point origin = c.layout.sheet_origin(c.x0);
+  if (!c.sheet_mode && title_block) insert_title_block(c, origin, 1);
+  c.space().add_point({c.x0, c.y(20), 0}).set_color(5);
+  zoom_to_strip(c);
+
+  make_current(c.doc, speed_layer);
+  draw_speed_diagram(c);
+  make_current(c.doc, profile_layer);
+  draw_band_table(c);
+  const profile_frame profile = draw_profile(c);
+  make_current(c.doc, segment_type_layer);
+  draw_segment_type_names(c);
+  make_current(c.doc, page_layer);
+  if (!c.sheet_mode && title_block)
+    tjym(c.space(), c.geometry.breaks, origin.x, origin.y, c.x0, c.xN, 1, c.layout.draw_h_scale / 1000, 1);
+
+  return profile.origin_y +
+         (profile.top - profile.base) * checked_div(c.layout.draw_h_scale, c.layout.draw_profile_scale) + c.mm(10);
+}
+
+}  // namespace
+
+void start_autocad(desktop& shell, cad_connection& connection) {
+  try {
+    cad::application* app = cad::running_application();
+    if (!app) {
+      try {
+        app = &cad::start_application();
+      } catch (const std::exception& e) {
+        shell.message_box(e.what(), drawing_error_title, message_icon::none);
+        return;
+      }
+    }
+    app->set_visible(true);
+    connection.acad_app = app;
+    connection.acad_doc = app->active_document();
+    shell.activate_window(app->caption());
+  } catch (...) {
+    // Whatever fails here shows up at the run's next call into the CAD program.
+  }
+}
+
+std::string title_block_path() { return program_file_path("tk.dwg"); }
+
+bool title_block_present() { return file_exists(title_block_path()); }
+
+bool yxsdt(int xxx, const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
+           drawing_state& state) {
+  try {
+    state.connection.acad_app = nullptr;
+    cad::document& doc = new_drawing(shell, state.connection);
+    add_diagram_style(doc);
+    state.layout.reset_for_run(options);
+    diagram_context c{options, state.layout, doc, geometry, results, xxx != 1, first_boundary(results),
+                      last_boundary(results)};
+    state.layout.diagram_top = draw_diagram(c, title_block_present());
+    return true;
+  } catch (...) {
+    report_drawing_failure(shell, std::current_exception());
+    return false;
+  }
+}
+
+void report_drawing_failure(desktop& shell, std::exception_ptr failure) {
+  const char* text = unknown_drawing_error_message;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const missing_member_error&) {
+    text = missing_member_message;
+  } catch (...) {
+  }
+  shell.message_box(text, drawing_error_title, message_icon::critical);
+}
+
+void finish_drawing_command(desktop& shell) {
+  try {
+    cad::finish_document(shell);
+  } catch (...) {
+    report_drawing_failure(shell, std::current_exception());
+  }
+}
+
+void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry,
+                        const run_results& results, drawing_state& state) {
+  yxsdt(1, options, shell, geometry, results, state);
+  finish_drawing_command(shell);
+}
+
+}  // namespace yxsd

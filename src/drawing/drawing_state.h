@@ -1,0 +1,19 @@
+#pragma once
+// What the drawing commands keep between runs: the connection to the CAD program and the
+// layout of the last run (the sheet split reads diagram_top and the scales right after its run).
+#include "drawing/drawing_layout.h"
+#include "platform/cad/cad.h"
+
+namespace yxsd {
+
+struct cad_connection {
+  cad::application* acad_app = nullptr;  // the running CAD program, nothing before the first run
+  cad::document* acad_doc = nullptr;     // the drawing being made
+};
+
+struct drawing_state {
+  cad_connection connection;
+  drawing_layout layout;
+};
+
+}  // namespace yxsd

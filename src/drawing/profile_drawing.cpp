@@ -1,0 +1,168 @@
+#include "drawing/profile_drawing.h"
+
+#include <cmath>
+
+#include "geometry/route_geometry.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "settings/settings.h"
+#include "speed/numeric_helpers.h"
+#include "speed/run_results.h"
+
+namespace yxsd {
+namespace {
+
+// The profile's chainages and elevations as tables for nc.
+double profile_elevation_at(const profile_table& p, double chain) {
+  const int n = p.vip_count;
+  checked_table<double> k(1, n > 0 ? n : 1), z(1, n > 0 ? n : 1);
+  for (int i = 1; i <= n; ++i) {
+    k(i) = p.vip_chain(i);
+    z(i) = p.vip_elevation(i);
+  }
+  return nc(chain, k, z, n);
+}
+
+// The drawing follows the profile file's vertical curves even when the speeds ignored them.
+void restore_radii(const diagram_context& c) {
+  profile_table& p = c.geometry.profile;
+  if (c.options.use_vertical_curves != 1) {
+    for (int i = 1; i <= p.vip_count; ++i) p.vip_radius(i) = p.vip_radius_read(i);
+    prepare_profile(p);
+  }
+  c.doc.regen(0);
+}
+
+struct grade_line {
+  table1000<double> chain;
+  table1000<double> elevation;
+  int count = 0;
+};
+
+grade_line grade_line_points(const diagram_context& c) {
+  const profile_table& p = c.geometry.profile;
+  grade_line g;
+  auto append = [&g](double chain, double elevation) {
+    ++g.count;
+    g.chain(g.count) = chain;
+    g.elevation(g.count) = elevation;
+  };
+  append(c.x0, profile_elevation_at(p, c.x0));
+  for (int i = 2; i <= p.vip_count - 1; ++i)
+    if (c.x0 < p.vip_chain(i) && p.vip_chain(i) < c.xN) append(p.vip_chain(i), p.vip_elevation(i));
+  append(c.xN, profile_elevation_at(p, c.xN));
+  return g;
+}
+
+struct profile_mapping {
+  const diagram_context& c;
+  profile_frame frame;
+  double y(double elevation) const {
+    return frame.origin_y + (elevation - frame.base) * checked_div(c.layout.draw_h_scale, c.layout.draw_profile_scale);
+  }
+};
+
+void draw_ruler(const profile_mapping& m) {
+  const diagram_context& c = m.c;
+  const profile_frame& f = m.frame;
+  const double yP = f.origin_y, yT = m.y(f.top);
+  const double outer = c.x0 - c.mm(c.layout.ruler_width);
+  add_coloured_line(c.space(), {c.x0, yP}, {c.x0, yT}, 4);
+  add_coloured_line(c.space(), {outer, yP}, {outer, yT}, 4);
+  const double cell = c.mm(c.layout.profile_grid_step);
+  const double half_width = c.mm(c.layout.ruler_width / 2);
+  for (int j = 1; j <= f.cells; ++j) {
+    const double xc = c.x0 - c.mm(j % 2 == 0 ? 1.5 : 0.5);
+    cad::polyline& pl = add_coloured_polyline(c.space(), {{xc, yP + (j - 1) * cell}, {xc, yP + j * cell}}, 4);
+    pl.set_width(0, half_width, half_width);
+    add_diagram_text(c, format_plain(f.base + j * f.elevation_step), {c.x0 - c.mm(3), yP + j * cell},
+                     c.layout.ruler_text_height, 1, 0, v_bottom, h_right);
+  }
+  add_coloured_line(c.space(), {outer, yT}, {c.x0, yT}, 4);
+}
+
+void draw_scale_notes(const diagram_context& c, double yP) {
+  const double x = c.x0 - c.mm(0.9 * c.layout.label_column_width);
+  const double h = c.layout.ruler_text_height;
+  const std::string H = "H " + format_plain(c.layout.draw_h_scale);
+  add_diagram_text(c, H, {x, yP + c.mm(7.5)}, h, 1, 0, v_top, h_left);
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale), {x, yP + c.mm(8.5)}, h, 1, 0, v_bottom,
+                   h_left);
+  add_diagram_text(c, H, {x, c.y(85) - c.mm(0.5)}, h, 1, 0, v_top, h_left);
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale), {x, c.y(85) + c.mm(0.5)}, h, 1, 0, v_bottom,
+                   h_left);
+}
+
+void draw_grade_line(const profile_mapping& m, const grade_line& g) {
+  std::vector<drawing_point> points;
+  for (int i = 1; i <= g.count; ++i) points.push_back({g.chain(i), m.y(g.elevation(i))});
+  add_coloured_polyline(m.c.space(), points, 201, 0);
+}
+
+void draw_design_line(const profile_mapping& m) {
+  const diagram_context& c = m.c;
+  const double n_points = std::floor((c.xN - c.x0) / 10) + 2;
+  if (!(n_points <= max_design_line_points)) throw index_error("design line longer than its point count allows");
+  const int n = static_cast<int>(n_points);
+  std::vector<drawing_point> points;
+  points.reserve(static_cast<std::size_t>(n));
+  for (int j = 1; j <= n; ++j) {
+    const double x = j < n ? c.x0 + 10.0 * (j - 1) : c.xN;
+    points.push_back({x, m.y(design_elevation(c.geometry.profile, x))});
+  }
+  add_coloured_polyline(c.space(), points, 171, 40);
+  c.doc.regen(0);
+}
+
+void draw_vertical_curve_symbols(const profile_mapping& m) {
+  const diagram_context& c = m.c;
+  const profile_table& p = c.geometry.profile;
+  const double yS = m.frame.origin_y + c.mm(5);
+  const double h = c.mm(c.layout.vc_symbol_height);
+  for (int i = 2; i <= p.vip_count - 1; ++i) {
+    const double k = p.vip_chain(i);
+    if (!(c.x0 < k && k < c.xN)) continue;
+    const double t = p.vip_tangent(i);
+    const double hook = p.vip_grade_change(i) > 0 ? h : -h;  // a sag's end hooks point up
+    std::vector<drawing_point> v = {{k - t, yS + hook}, {k - t, yS}, {k, yS},     {k, yS - hook},
+                                    {k, yS},            {k + t, yS}, {k + t, yS + hook}};
+    if (k - t < c.x0) v[0] = v[1] = {c.x0, yS};
+    if (k + t >= c.xN) v[5] = v[6] = {c.xN, yS};
+    add_coloured_polyline(c.space(), v, 2);
+  }
+}
+
+}  // namespace
+
+profile_frame profile_band(double emin, double emax, double elevation_step) {
+  if (!(elevation_step > 0)) throw arithmetic_error("elevation step is not positive");
+  profile_frame f;
+  f.elevation_step = elevation_step;
+  f.base = std::floor(checked_div(emin, elevation_step)) * elevation_step - elevation_step;
+  f.top = std::floor(checked_div(emax, elevation_step)) * elevation_step + 2 * elevation_step;
+  const double cells = std::round((f.top - f.base) / elevation_step);
+  if (!(cells <= max_ruler_cells)) throw index_error("too many ruler cells");
+  f.cells = static_cast<int>(cells);
+  return f;
+}
+
+profile_frame draw_profile(const diagram_context& c) {
+  restore_radii(c);
+  const grade_line g = grade_line_points(c);
+  double emin = g.elevation(1), emax = g.elevation(1);
+  for (int i = 2; i <= g.count; ++i) {
+    if (g.elevation(i) > emax) emax = g.elevation(i);
+    if (g.elevation(i) < emin) emin = g.elevation(i);
+  }
+  profile_mapping m{c, profile_band(emin, emax, c.layout.profile_grid_step / 1000 * c.layout.draw_profile_scale)};
+  m.frame.origin_y = c.layout.band_bottom() + c.mm(57.5);
+
+  draw_ruler(m);
+  draw_scale_notes(c, m.frame.origin_y);
+  draw_grade_line(m, g);
+  draw_design_line(m);
+  draw_vertical_curve_symbols(m);
+  return m.frame;
+}
+
+}  // namespace yxsd

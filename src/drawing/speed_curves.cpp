@@ -1,0 +1,129 @@
+#include "drawing/speed_curves.h"
+
+#include "drawing/kilometre_posts.h"
+#include "geometry/chainage_breaks.h"
+#include "geometry/route_geometry.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "settings/settings.h"
+#include "speed/numeric_helpers.h"
+#include "speed/run_results.h"
+
+namespace yxsd {
+namespace {
+
+void draw_grid_and_frame(const diagram_context& c) {
+  cad::block& ms = c.space();
+  for (int v = 30; v <= 130; v += 10) add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, 250, 0);
+  add_coloured_polyline(ms,
+                        {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}},
+                        5, 50);
+  const double vd = design_speed_of(c.options);
+  add_coloured_line(ms, {c.x0, c.y(vd)}, {c.xN, c.y(vd)}, 3);
+  c.doc.regen(0);
+}
+
+void draw_axis_numbers(const diagram_context& c) {
+  for (int v = 20; v <= 140; v += 10)
+    add_diagram_text(c, std::to_string(v), {c.x0 - c.mm(1), c.y(v)}, c.layout.axis_number_height, 1, 0,
+                     v_bottom, h_right);
+}
+
+void draw_range_stations(const diagram_context& c) {
+  const chainage_break_table& b = c.geometry.breaks;
+  const double h = c.layout.station_label_height;
+  add_diagram_text(c, chain_to_k_text(b, c.x0), {c.x0, c.y(22.5)}, h, 151, half_pi, v_top, h_left);
+  add_diagram_text(c, chain_to_k_text(b, c.xN), {c.xN, c.y(22.5)}, h, 151, half_pi, v_bottom, h_left);
+}
+
+void draw_kilometre_posts(const diagram_context& c) {
+  for (const kilometre_post& post : kilometre_posts(c.geometry.breaks, c.x0, c.xN)) {
+    add_coloured_line(c.space(), {post.chain, c.y(20)}, {post.chain, c.y(22.5)}, 1);
+    add_diagram_text(c, post.label, {post.chain, c.y(22.5)}, c.layout.station_label_height, 151, half_pi,
+                     v_middle, h_left);
+  }
+  c.doc.regen(0);
+}
+
+// In the sheet layout the sheet split draws the circles at both ends itself.
+void draw_curve(const diagram_context& c, const speed_plot_list& list, int colour) {
+  const int n = list.plot_count;
+  std::vector<drawing_point> vertices;
+  vertices.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
+  for (int i = 1; i <= n; ++i) {
+    const drawing_point p{list.plot_x(i), c.y(list.plot_speed(i))};
+    vertices.push_back(p);
+    if (!c.sheet_mode || (i != 1 && i != n))
+      add_coloured_circle(c.space(), p, c.mm(c.layout.node_circle_radius), 2);
+  }
+  add_coloured_polyline(c.space(), vertices, colour, 40);
+}
+
+void draw_speed_curves(const diagram_context& c) {
+  if (!trucks_only(c.options)) draw_curve(c, drawn_list(c.results, c.options, true), 4);
+  draw_curve(c, drawn_list(c.results, c.options, false), 6);
+}
+
+void draw_titles_and_legends(const diagram_context& c) {
+  if (!c.sheet_mode) {
+    bzyx(c, c.x0, c.xN);
+    return;
+  }
+  const drawing_layout& l = c.layout;
+  const int m = checked_int(l.sheet_boundary_count);
+  for (int i = 1; i <= m - 1; ++i) bzyx(c, l.sheet_boundary(i), l.sheet_boundary(i + 1));
+}
+
+// One legend entry: a leader from the curve at P up or down to Q, a rule of width w, the text over it.
+void legend_entry(const diagram_context& c, drawing_point p, double rise, double w, double f, int colour,
+                  const char* caption) {
+  const double d = 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
+  const drawing_point q{p.x + d, p.y + rise * d};
+  add_coloured_line(c.space(), p, q, colour);
+  add_coloured_line(c.space(), {q.x + w, q.y}, q, colour);
+  add_diagram_text(c, caption, {q.x + w / 2, q.y + f * d}, c.layout.legend_text_height, colour, 0, v_bottom,
+                   h_center);
+}
+
+double speed_at(const speed_plot_list& list, double x) {
+  return nc(x, list.plot_x, list.plot_speed, list.plot_count);
+}
+
+}  // namespace
+
+const char* speed_diagram_title(const settings& options) {
+  if (trucks_only(options)) return forward_drawn(options) ? "正向运行速度图（大货车）" : "返向运行速度图（大货车）";
+  return forward_drawn(options) ? "正向运行速度图（小客车、大货车）" : "返向运行速度图（小客车、大货车）";
+}
+
+void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
+  const double xm = bzqdzh / 2 + bzzdzh / 2;
+  add_diagram_text(c, speed_diagram_title(c.options), {xm, c.y(20) - c.mm(3)}, c.layout.title_text_height, 1, 0,
+                   v_top, h_center);
+  const double dx = c.mm(22.5);
+  const double vd = design_speed_of(c.options);
+  if (!trucks_only(c.options))
+    legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, true), xm))}, +1, dx, 0.1, 4,
+                 "小客车运行速度");
+  legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, false), xm))}, -1, dx, 0.05, 6,
+               "大货车运行速度");
+  legend_entry(c, {xm, c.y(vd)}, +1, 0.6 * dx, 0.1, 3, "设计速度");
+  if (!trucks_only(c.options)) {
+    const double d = 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
+    add_diagram_text(c, "设计速度+20km/h范围", {bzqdzh + 3 * (bzzdzh - bzqdzh) / 8, c.y(vd + 20) + 0.1 * d},
+                     c.layout.legend_text_height, 2, 0, v_bottom, h_center);
+  }
+}
+
+void draw_speed_diagram(const diagram_context& c) {
+  draw_grid_and_frame(c);
+  draw_axis_numbers(c);
+  draw_range_stations(c);
+  draw_kilometre_posts(c);
+  draw_speed_curves(c);
+  draw_titles_and_legends(c);
+  add_diagram_text(c, "速度（km/h）", {c.x0 - c.mm(8), c.y(85)}, c.layout.title_text_height, 1, half_pi, v_bottom,
+                   h_center);
+}
+
+}  // namespace yxsd

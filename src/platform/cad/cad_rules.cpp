@@ -1,0 +1,53 @@
+#include "platform/cad/cad_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/failures.h"
+
+namespace yxsd::cad {
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void check_name(const std::string& name) {
+  // The characters CAD refuses in symbol names.
+  static constexpr std::string_view refused = "<>/\\\":;?*|,=`";
+  bool bad = name.empty() || name.size() > 255 || name.front() == ' ' || name.back() == ' ';
+  for (char c : name)
+    if (refused.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20) bad = true;
+  if (bad) throw automation_error("无效的名称：" + name);
+}
+
+void check_finite(double value) {
+  if (!std::isfinite(value)) throw automation_error("数值无效（不是有限数）");
+}
+
+void check_point(const point& p) {
+  check_finite(p.x);
+  check_finite(p.y);
+  check_finite(p.z);
+}
+
+void check_color(int color_number) {
+  if (color_number < 0 || color_number > 256)
+    throw automation_error("无效的颜色号：" + std::to_string(color_number));
+}
+
+void check_line_weight(int weight) {
+  static constexpr std::array<int, 27> known = {-3, -2, -1, 0,  5,  9,   13,  15,  18,  20,  25,  30,  35, 40,
+                                                50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+  if (std::find(known.begin(), known.end(), weight) == known.end())
+    throw automation_error("无效的线宽：" + std::to_string(weight));
+}
+
+}  // namespace yxsd::cad

@@ -1,0 +1,29 @@
+// The end of a drawing command: the drawing written to a new file and shown.
+#include "platform/cad/document_file.h"
+
+#include "platform/failures.h"
+#include "platform/program_folder.h"
+
+namespace yxsd::cad {
+
+std::string saved_drawing_message(const std::string& path) { return "图形已保存为 " + path; }
+
+std::optional<std::string> finish_document(desktop& shell) {
+  application* app = running_application();
+  if (!app || !app->active_document() || !app->active_document()->unsaved()) return std::nullopt;
+  document& drawing = *app->active_document();
+  std::string path;
+  try {
+    path = next_document_path("Drawing", ".dxf");
+  } catch (const file_error& failure) {
+    throw automation_error(std::string("无法保存图形：") + failure.what());
+  }
+  write_dxf(drawing, path);
+  drawing.mark_saved();
+  drawing.set_saved_path(path);
+  if (!shell.open_with_default_program(path))
+    shell.message_box(saved_drawing_message(path), main_window_caption, message_icon::information);
+  return path;
+}
+
+}  // namespace yxsd::cad

@@ -1,0 +1,150 @@
+#include <cmath>
+
+#include "platform/code_page.h"
+#include "platform/failures.h"
+#include "platform/number_text.h"
+#include "platform/spreadsheet/spreadsheet.h"
+
+namespace yxsd {
+namespace {
+
+// The file's limit for a whole header or footer, in characters.
+constexpr std::size_t max_header_footer_length = 255;
+
+std::size_t utf8_length(const std::string& text) {
+  std::size_t n = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+// Sets one section of a header or footer after checking the whole that results.
+void set_section(std::string& section, const std::string& text, const std::string& new_left,
+                 const std::string& new_center, const std::string& new_right) {
+  if (!is_valid_utf8(text)) throw automation_error("页眉页脚文字的编码无效");
+  // Picture codes need a picture; the file writer refuses them without one.
+  if (text.find("&G") != std::string::npos || text.find("&[Picture]") != std::string::npos) {
+    throw automation_error("页眉页脚不能含有图片代码：\"" + text + "\"");
+  }
+  if (utf8_length(header_footer_text(new_left, new_center, new_right)) > max_header_footer_length) {
+    throw automation_error("页眉页脚过长（多于 255 个字符）：\"" + text + "\"");
+  }
+  section = text;
+}
+
+void check_margin(const char* property, double points) {
+  if (!std::isfinite(points) || points < 0 || points > 49 * 72) {
+    throw automation_error(std::string("表格属性 ") + property + " 不能设为 " + (std::isfinite(points) ? format_general(points) : "非有限数"));
+  }
+}
+
+}  // namespace
+
+double inches_to_points(double inches) {
+  if (!std::isfinite(inches)) throw automation_error("InchesToPoints 的英寸数无效");
+  return inches * 72;
+}
+
+std::string header_footer_text(const std::string& left, const std::string& center, const std::string& right) {
+  std::string text;
+  if (!left.empty()) text += "&L" + left;
+  if (!center.empty()) text += "&C" + center;
+  if (!right.empty()) text += "&R" + right;
+  return text;
+}
+
+void sheet_page_setup::set_print_title_rows(const std::string& rows) {
+  if (rows.empty()) {
+    values_->print_title_first_row = 0;
+    values_->print_title_last_row = 0;
+    return;
+  }
+  range_address where = parse_address(rows);
+  if (!where.whole_rows()) throw automation_error("打印标题行地址无效：\"" + rows + "\"");
+  values_->print_title_first_row = where.first_row;
+  values_->print_title_last_row = where.last_row;
+}
+
+void sheet_page_setup::set_left_header(const std::string& text) {
+  page_setup_values& v = *values_;
+  set_section(v.left_header, text, text, v.center_header,
+              v.right_header);
+}
+
+void sheet_page_setup::set_center_header(const std::string& text) {
+  page_setup_values& v = *values_;
+  set_section(v.center_header, text, v.left_header, text,
+              v.right_header);
+}
+
+void sheet_page_setup::set_right_header(const std::string& text) {
+  page_setup_values& v = *values_;
+  set_section(v.right_header, text, v.left_header,
+              v.center_header, text);
+}
+
+void sheet_page_setup::set_left_footer(const std::string& text) {
+  page_setup_values& v = *values_;
+  set_section(v.left_footer, text, text, v.center_footer,
+              v.right_footer);
+}
+
+void sheet_page_setup::set_center_footer(const std::string& text) {
+  page_setup_values& v = *values_;
+  set_section(v.center_footer, text, v.left_footer, text,
+              v.right_footer);
+}
+
+void sheet_page_setup::set_right_footer(const std::string& text) {
+  page_setup_values& v = *values_;
+  set_section(v.right_footer, text, v.left_footer,
+              v.center_footer, text);
+}
+
+void sheet_page_setup::set_left_margin(double points) {
+  check_margin("LeftMargin", points);
+  values_->left_margin = points;
+}
+
+void sheet_page_setup::set_right_margin(double points) {
+  check_margin("RightMargin", points);
+  values_->right_margin = points;
+}
+
+void sheet_page_setup::set_top_margin(double points) {
+  check_margin("TopMargin", points);
+  values_->top_margin = points;
+}
+
+void sheet_page_setup::set_bottom_margin(double points) {
+  check_margin("BottomMargin", points);
+  values_->bottom_margin = points;
+}
+
+void sheet_page_setup::set_header_margin(double points) {
+  check_margin("HeaderMargin", points);
+  values_->header_margin = points;
+}
+
+void sheet_page_setup::set_footer_margin(double points) {
+  check_margin("FooterMargin", points);
+  values_->footer_margin = points;
+}
+
+void sheet_page_setup::set_paper_size(int paper_size) {
+  // The paper sizes the file format numbers.
+  if (paper_size < 1 || paper_size > 118) {
+    throw automation_error("表格属性 PaperSize 不能设为 " + std::to_string(paper_size));
+  }
+  values_->paper_size = paper_size;
+}
+
+void sheet_page_setup::set_orientation(int orientation) {
+  if (orientation != xl_portrait && orientation != xl_landscape) {
+    throw automation_error("表格属性 Orientation 不能设为 " + std::to_string(orientation));
+  }
+  values_->orientation = orientation;
+}
+
+}  // namespace yxsd

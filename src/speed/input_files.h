@@ -1,0 +1,60 @@
+#pragma once
+// The three input files of the initialisation run: the plan point file (*.jdx), the chainage-break
+// file (*.dl) and the profile file (*.zdm). Plain text in GBK (valid UTF-8 accepted), CR LF.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/failures.h"
+#include "settings/settings.h"
+
+namespace yxsd {
+
+struct alignment_table;
+struct chainage_break_table;
+struct route_geometry;
+
+// The open dialog was cancelled, or the chosen file exists but cannot be opened or read
+// ("读取文件被取消！").
+struct input_cancelled : program_error {
+  using program_error::program_error;
+};
+
+// The open dialogs of the three files, with their titles and filters.
+open_dialog_request plan_file_dialog();
+open_dialog_request break_file_dialog();
+open_dialog_request profile_file_dialog();
+
+// The lines of the file a dialog answered. Nothing chosen, or a file that cannot be opened or
+// read, throws input_cancelled; a file that does not exist throws program_error (a data-format
+// failure); text that is neither UTF-8 nor GBK throws conversion_error.
+std::vector<std::string> read_input_file(const std::optional<std::string>& chosen);
+
+// Blanks (the space character) removed at both ends.
+std::string trim_blanks(std::string_view text);
+
+// Line cleaning: trimmed, tabs as blanks, every run of blanks reduced to one.
+std::string clean_line(std::string_view line);
+
+// The fields of a cleaned line, split at its single blanks; an empty line has none.
+std::vector<std::string> split_fields(const std::string& cleaned);
+
+// Plan point file: header "title,start station", then a name line and a data line of five or
+// seven numbers per point, up to an empty name line or the end. Fills the plan columns of rows
+// 1 to jd_count, start_station and jd_count; the title goes to route_title.
+void read_plan_file(const std::vector<std::string>& lines, alignment_table& alignment, std::string& route_title);
+
+// Chainage-break file: one break per line (station before, station after) up to the first empty
+// line; then the end elements, the -1 rule and the zones. Needs the solved alignment.
+void read_break_file(const std::vector<std::string>& lines, const alignment_table& alignment,
+                     chainage_break_table& breaks);
+
+// Profile file: one vertical intersection point per line (station text, elevation, vertical-curve
+// radius or negative tangent length) up to the first empty line. The table is rebuilt from the
+// file. Returns false when zh_dlstr refused a station (it has shown its own message); the run then
+// ends without a message of its own.
+bool read_profile_file(const std::vector<std::string>& lines, const settings& s, desktop& d, route_geometry& geometry);
+
+}  // namespace yxsd

@@ -1,0 +1,185 @@
+#include "speed/pieces.h"
+
+#include <algorithm>
+
+#include "geometry/route_geometry.h"
+#include "speed/input_files.h"
+#include "speed/numeric_helpers.h"
+
+namespace yxsd {
+namespace {
+
+void add_plan_piece(piece_lists& p, double start, double radius) {
+  const int j = p.plan_piece_count + 1;
+  p.plan_piece_start(j) = start;
+  p.plan_piece_radius(j) = radius;
+  p.plan_piece_count = j;
+}
+
+void add_grade_piece(piece_lists& p, double start, double grade) {
+  const int j = p.grade_piece_count + 1;
+  p.grade_piece_start(j) = start;
+  p.grade_piece_grade(j) = grade;
+  p.grade_piece_count = j;
+}
+
+// The value of the piece that holds x, else the last piece's.
+double value_at(const piece_starts& starts, const table1000<double>& value, int count, double x) {
+  const int j = starts.holding(x);
+  return value(j != 0 ? j : count);
+}
+
+// One range station: zh_dlstr, then dlstr_sj. Nothing when zh_dlstr refused the text.
+bool range_station(route_geometry& g, desktop& d, const std::string& text, double& chain) {
+  std::string zoned;
+  zh_dlstr(g, d, text, zoned);
+  if (g.station_ok == 0) return false;
+  chain = dlstr_sj(g.breaks, zoned);
+  return true;
+}
+
+}  // namespace
+
+piece_starts::piece_starts(const table1000<double>& start, int count) {
+  start_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int j = 1; j <= count; ++j) {
+    start_.push_back(start(j));
+    if (j > 1 && start_[j - 1] < start_[j - 2]) ascending_ = false;
+  }
+}
+
+int piece_starts::holding(double x) const {
+  const int count = static_cast<int>(start_.size());
+  if (!ascending_) {
+    for (int j = 1; j <= count - 1; ++j)
+      if (start_[j - 1] <= x && x < start_[j]) return j;
+    return 0;
+  }
+  // In ascending starts only the last piece starting at or before x can hold it.
+  const int j = static_cast<int>(std::upper_bound(start_.begin(), start_.end(), x) - start_.begin());
+  return j >= 1 && j <= count - 1 ? j : 0;
+}
+
+int piece_starts::strictly_holding(double x) const {
+  const int count = static_cast<int>(start_.size());
+  if (!ascending_) {
+    for (int j = 1; j <= count - 1; ++j)
+      if (start_[j - 1] < x && x < start_[j]) return j;
+    return 0;
+  }
+  const int j = static_cast<int>(std::lower_bound(start_.begin(), start_.end(), x) - start_.begin());
+  return j >= 1 && j <= count - 1 && x < start_[j] ? j : 0;
+}
+
+bool is_small_radius(const settings& s, double radius) {
+  return ticked(s.radius_1000_small) ? radius <= 1000 : radius < 1000;
+}
+
+bool uses_3pct_rule(const settings& s) {
+  return ticked(s.curve_grade_limit_3pct) && !ticked(s.truck_grade_2pct_all);
+}
+
+bool is_steep_grade(const settings& s, double grade) {
+  const bool three = uses_3pct_rule(s);
+  const double limit = three ? 0.03 : 0.02;
+  const bool tie_is_steep = ticked(three ? s.grade_3pct_steep : s.grade_2pct_steep);
+  return tie_is_steep ? (grade >= limit || grade <= -limit) : (grade > limit || grade < -limit);
+}
+
+double common_tangent_limit(const settings& s) { return text_number(s.common_tangent_limit); }
+
+void build_plan_pieces(const settings& s, const alignment_table& a, piece_lists& p) {
+  const double t = common_tangent_limit(s);
+  const int n = a.jd_count;
+  auto small = [&](int i) { return is_small_radius(s, a.jd_radius(i)); };
+  p.plan_piece_count = 0;
+  add_plan_piece(p, a.start_station, a.tangent_after(1) <= t && small(1) ? a.jd_radius(1) : 0);
+  for (int i = 2; i <= n - 1; ++i) {
+    if (!small(i)) continue;  // a large-radius curve lies inside a piece of radius 0
+    // Otherwise the curve continues the piece opened at the previous curve's HZ.
+    if (a.tangent_after(i - 1) > t || !small(i - 1)) add_plan_piece(p, a.zh_chain(i), a.jd_radius(i));
+    // A negligible tangent after the curve goes with the next curve.
+    if (a.tangent_after(i) > t) add_plan_piece(p, a.hz_chain(i), 0);
+    else add_plan_piece(p, a.hz_chain(i), small(i + 1) ? a.jd_radius(i + 1) : 0);
+  }
+  add_plan_piece(p, a.jd_chain(n), 0);
+}
+
+void build_grade_pieces(const settings& s, const profile_table& pr, piece_lists& p) {
+  const int m = pr.vip_count;
+  auto steep_or_0 = [&](int j) { return is_steep_grade(s, pr.vip_grade(j)) ? pr.vip_grade(j) : 0.0; };
+  p.grade_piece_count = 0;
+  add_grade_piece(p, pr.vip_chain(1), steep_or_0(1));
+  for (int j = 1; j <= m - 2; ++j)
+    if (is_steep_grade(s, pr.vip_grade(j)) || is_steep_grade(s, pr.vip_grade(j + 1)))
+      add_grade_piece(p, pr.vip_chain(j + 1), steep_or_0(j + 1));
+  add_grade_piece(p, pr.vip_chain(m), 0);
+}
+
+range_result determine_range(const settings& s, route_geometry& g, desktop& d, const piece_lists& p,
+                             speed_params& params) {
+  const double lo = std::max(p.plan_piece_start(1), p.grade_piece_start(1));
+  const double hi = std::min(p.plan_piece_start(p.plan_piece_count), p.grade_piece_start(p.grade_piece_count));
+  if (!ticked(s.use_station_range)) {
+    params.calc_start_chain = lo;
+    params.calc_end_chain = hi;
+    return range_result::ok;
+  }
+  double x = 0;
+  if (!range_station(g, d, s.range_start_station, x)) return range_result::station_refused;
+  if (x < lo || x > hi) return range_result::start_outside;
+  params.calc_start_chain = x;
+  if (!range_station(g, d, s.range_end_station, x)) return range_result::station_refused;
+  if (x < lo || x > hi) return range_result::end_outside;
+  params.calc_end_chain = x;
+  return range_result::ok;
+}
+
+std::string range_message(const std::string& box_text) {
+  return "桩号" + trim_blanks(box_text) + "超出平、纵数据文件，请修改！";
+}
+
+void build_boundaries(const settings& s, run_results& r) {
+  piece_lists& p = r.pieces;
+  segment_table& t = r.segments;
+  const speed_params& params = r.params;
+
+  int m = 0;
+  for (int j = 1; j <= p.plan_piece_count; ++j) p.merged_boundary(++m) = p.plan_piece_start(j);
+  for (int j = 1; j <= p.grade_piece_count; ++j) p.merged_boundary(++m) = p.grade_piece_start(j);
+  if (ticked(s.use_station_range)) {
+    p.merged_boundary(++m) = params.calc_start_chain;
+    p.merged_boundary(++m) = params.calc_end_chain;
+  }
+  pzzhpx(p.merged_boundary, m);
+
+  int kept = m > 0 ? 1 : 0;
+  for (int j = 2; j <= m; ++j)
+    if (p.merged_boundary(j) != p.merged_boundary(j - 1)) p.merged_boundary(++kept) = p.merged_boundary(j);
+  p.merged_count = kept;
+
+  int n = 0;
+  for (int j = 1; j <= kept; ++j) {
+    const double b = p.merged_boundary(j);
+    if (params.calc_start_chain <= b && b <= params.calc_end_chain) t.seg_boundary(++n) = b;
+  }
+  t.seg_boundary_count = n;
+
+  const piece_starts plan(p.plan_piece_start, p.plan_piece_count);
+  const piece_starts grade(p.grade_piece_start, p.grade_piece_count);
+  for (int k = 1; k <= n - 1; ++k) {
+    t.seg_radius(k) = value_at(plan, p.plan_piece_radius, p.plan_piece_count, t.seg_boundary(k));
+    t.seg_grade(k) = value_at(grade, p.grade_piece_grade, p.grade_piece_count, t.seg_boundary(k));
+  }
+}
+
+range_result cut_route(const settings& s, route_geometry& g, desktop& d, run_results& r) {
+  build_plan_pieces(s, g.alignment, r.pieces);
+  build_grade_pieces(s, g.profile, r.pieces);
+  const range_result range = determine_range(s, g, d, r.pieces, r.params);
+  if (range != range_result::ok) return range;
+  build_boundaries(s, r);
+  return range_result::ok;
+}
+
+}  // namespace yxsd

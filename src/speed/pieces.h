@@ -1,0 +1,78 @@
+#pragma once
+// Cutting the route into plan pieces (small-radius curves, or chains of them joined by negligible
+// tangents, and the stretches between) and grade pieces (steep grades, and runs of grades below
+// the critical grade); the calculation range; the segment boundaries with the radius and grade
+// that hold at each segment's low end.
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "settings/settings.h"
+#include "speed/run_results.h"
+
+namespace yxsd {
+
+struct alignment_table;
+struct profile_table;
+struct route_geometry;
+
+// A check box counts as ticked only in state 1 (not unticked, not grey).
+inline bool ticked(int check_state) { return check_state == 1; }
+
+// R <= 1000 m with Check1 ticked, R < 1000 m otherwise; 0 and negative (switchback) radii count as small.
+bool is_small_radius(const settings& s, double radius);
+
+// The 3 % rule applies with Check12 ticked and Check14 unticked, the 2 % rule otherwise.
+bool uses_3pct_rule(const settings& s);
+
+// Steep under the critical-grade rule: |g| >= limit with Check2 (3 %) or Check13 (2 %) ticked, > otherwise.
+bool is_steep_grade(const settings& s, double grade);
+
+// Text13: a tangent up to this length (m) between two curves counts as none.
+double common_tangent_limit(const settings& s);
+
+// The starts of a piece list, for the lookups of the segmentation. Starts normally ascend, and a
+// binary search then finds the one piece that holds a point; overlapping curves can put them out
+// of order, and the lookups then scan the pieces in order as the rules are written.
+class piece_starts {
+ public:
+  piece_starts(const table1000<double>& start, int count);
+
+  bool ascending() const { return ascending_; }
+  // The first j in 1..count-1 with start(j) <= x < start(j+1); 0 when there is none.
+  int holding(double x) const;
+  // The first j in 1..count-1 with start(j) < x < start(j+1); 0 when there is none.
+  int strictly_holding(double x) const;
+
+ private:
+  std::vector<double> start_;  // start_[j - 1] = start(j)
+  bool ascending_ = true;
+};
+
+void build_plan_pieces(const settings& s, const alignment_table& alignment, piece_lists& pieces);
+void build_grade_pieces(const settings& s, const profile_table& profile, piece_lists& pieces);
+
+enum class range_result {
+  ok,
+  station_refused,  // zh_dlstr refused Text10 or Text11 and has shown its message
+  start_outside,    // Text10 lies outside the data: range message, focus on Text10
+  end_outside,      // Text11 likewise, focus on Text11
+};
+
+// Sets calc_start_chain and calc_end_chain: the stretch covered by both plan and profile, or with
+// Check6 the stations of Text10 and Text11 (bounds inclusive).
+range_result determine_range(const settings& s, route_geometry& geometry, desktop& d, const piece_lists& pieces,
+                             speed_params& params);
+
+// "桩号" + the trimmed box text + "超出平、纵数据文件，请修改！" (title "数据有误", no icon).
+std::string range_message(const std::string& box_text);
+inline constexpr const char* range_message_title = "数据有误";
+
+// merged_boundary (sorted, exact duplicates removed), seg_boundary inside the range, seg_radius
+// and seg_grade. More than 1000 entries anywhere throws index_error.
+void build_boundaries(const settings& s, run_results& results);
+
+// The whole phase: pieces, range, boundaries. Anything but ok ends the run.
+range_result cut_route(const settings& s, route_geometry& geometry, desktop& d, run_results& results);
+
+}  // namespace yxsd

@@ -1,0 +1,85 @@
+// What a user sees: every caption fits its control, and screenshots of the windows go to the
+// temporary folder for a look (yxsd-*.png).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "app/aboutfrm.h"
+#include "app/form1.h"
+#include "app/browser_panel.h"
+#include "app/side_window.h"
+#include "qt_test_support.h"
+#include "support/scripted_desktop.h"
+
+namespace yxsd {
+namespace {
+
+QString shot_path(const char* name) {
+  return QDir::temp().filePath(QString("yxsd-%1-%2.png").arg(name).arg(::getpid()));
+}
+
+// The width a button needs for its indicator (if any) and caption.
+int needed_width(QAbstractButton& button) {
+  const int text = button.fontMetrics().horizontalAdvance(button.text());
+  QStyle* style = button.style();
+  if (qobject_cast<QRadioButton*>(&button)) {
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) + text;
+  }
+  if (qobject_cast<QCheckBox*>(&button)) {
+    return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button) + text;
+  }
+  return text + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+}
+
+class Screenshots : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ensure_application(); }
+  testing::scripted_desktop screen;
+};
+
+TEST_F(Screenshots, EveryCaptionOfTheMainWindowFits) {
+  Form1 form(screen);
+  form.apply_default_settings();
+  for (QLabel* label : form.findChildren<QLabel*>()) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->objectName().toStdString();
+    EXPECT_LE(label->fontMetrics().tightBoundingRect(label->text()).height(), label->height())
+        << label->objectName().toStdString();
+  }
+  for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+    EXPECT_LE(needed_width(*button), button->width()) << button->objectName().toStdString();
+  }
+  for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+    EXPECT_LE(box->fontMetrics().height(), box->height()) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(Screenshots, MainWindowAboutBoxAndSideWindow) {
+  Form1 form(screen);
+  form.apply_default_settings();
+  form.show();
+  ASSERT_TRUE(form.grab().save(shot_path("form1")));
+
+  aboutfrm box(screen, &form);
+  box.show();
+  ASSERT_TRUE(box.grab().save(shot_path("aboutfrm")));
+  box.close();
+
+  qt_side_window_environment environment;
+  adfrm side(environment);
+  show_side_window(side);
+  testing::wait_until([&] { return side.WebBrowser1->current_view() != browser_panel::view::loading; }, 10000);
+  ASSERT_TRUE(side.grab().save(shot_path("adfrm")));
+}
+
+}  // namespace
+}  // namespace yxsd

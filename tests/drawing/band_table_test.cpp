@@ -1,0 +1,301 @@
+#include "drawing/band_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "drawing/drawing_run.h"
+#include "drawing_fixture.h"
+
+namespace yxsd {
+namespace {
+
+using testing::drawing_fixture;
+using testing::of_kind_on_layer;
+
+constexpr double u = 50;            // drawing units per paper mm
+constexpr double yB = 150 * u;      // y(140) + 10 mm
+constexpr double yA = yB + 25.5 * u;
+
+std::vector<cad::text*> band_texts(const drawing_fixture& f) { return of_kind_on_layer<cad::text>(f.model(), "纵断面图"); }
+
+std::vector<cad::text*> band_texts_at_y(const drawing_fixture& f, double y) {
+  std::vector<cad::text*> found;
+  for (cad::text* t : band_texts(f))
+    if (t->alignment_point().y == y) found.push_back(t);
+  return found;
+}
+
+// The straight-and-curve symbol: the only polyline of colour 6 on the band layer.
+const cad::polyline& symbol_of(const drawing_fixture& f) {
+  for (cad::polyline* p : of_kind_on_layer<cad::polyline>(f.model(), "纵断面图"))
+    if (p->color() == 6) return *p;
+  throw std::runtime_error("no symbol");
+}
+
+std::vector<std::pair<double, double>> symbol_vertices(const drawing_fixture& f) {
+  std::vector<std::pair<double, double>> v;
+  for (const cad::polyline_vertex& p : symbol_of(f).vertices()) v.emplace_back(p.x, (p.y - yA) / u);
+  return v;
+}
+
+void run(drawing_fixture& f) { ASSERT_TRUE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)); }
+
+TEST(band_table, frame_rules_and_titles) {
+  drawing_fixture f;
+  run(f);
+  auto frame = of_kind_on_layer<cad::polyline>(f.model(), "纵断面图").front();
+  ASSERT_EQ(frame->vertices().size(), 5u);
+  EXPECT_EQ(frame->vertices()[0].x, -30 * u);
+  EXPECT_EQ(frame->vertices()[0].y, yB);
+  EXPECT_EQ(frame->vertices()[2].y, yB + 57.5 * u);
+  EXPECT_EQ(frame->color(), 5);
+  EXPECT_EQ(frame->line_weight(), 50);
+  auto lines = of_kind_on_layer<cad::line>(f.model(), "纵断面图");
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(lines[k]->start().x, -30 * u);
+    EXPECT_EQ(lines[k]->color(), 95);
+  }
+  EXPECT_EQ(lines[0]->start().y, yB + 15 * u);
+  EXPECT_EQ(lines[1]->start().y, yB + 32.5 * u);
+  EXPECT_EQ(lines[2]->start().y, yB + 47.5 * u);
+  EXPECT_EQ(lines[3]->start().x, 0);
+  const std::pair<const char*, double> titles[] = {
+      {"分段图", 7.5}, {"直线及平曲线", 23.75}, {"里程桩号", 40}, {"坡度(%)/坡长(m)", 52.5}};
+  for (const auto& [title, y] : titles) {
+    cad::text& t = testing::only_text(f.model(), title);
+    EXPECT_EQ(t.alignment_point().x, -15 * u) << title;
+    EXPECT_EQ(t.alignment_point().y, yB + y * u) << title;
+    EXPECT_EQ(t.height(), 4 * u);
+    EXPECT_EQ(static_cast<int>(t.vertical()), 2);
+    EXPECT_EQ(static_cast<int>(t.horizontal()), 1);
+  }
+}
+
+TEST(band_table, segment_ticks_and_type_names) {
+  drawing_fixture f;
+  run(f);
+  std::vector<double> ticks;
+  for (cad::line* l : of_kind_on_layer<cad::line>(f.model(), "纵断面图"))
+    if (l->color() == 6 && l->start().y == yB + 5 * u && l->end().y == yB + 10 * u) {
+      ticks.push_back(l->start().x);
+      EXPECT_EQ(l->line_weight(), 40);
+    }
+  EXPECT_EQ(ticks, (std::vector<double>{300, 700, 1200, 1700}));
+  auto names = of_kind_on_layer<cad::text>(f.model(), "分段类型");
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_EQ(names[1]->content(), "曲线");
+  EXPECT_EQ(names[1]->alignment_point().x, 500);
+  EXPECT_EQ(names[1]->alignment_point().y, yB + 6 * u);
+  EXPECT_EQ(names[1]->color(), 240);
+  EXPECT_EQ(names[1]->height(), 2.5 * u);
+}
+
+struct symbol_case {
+  const char* name;
+  std::vector<double> boundaries;
+  std::vector<testing::curve_points> curves;
+  int seven_field_point;  // 0 = none
+  double r1, r2;
+  std::vector<std::pair<double, double>> vertices;  // chainage, offset mm
+};
+
+TEST(band_table, alignment_symbol_cases) {
+  const std::vector<testing::curve_points> two_curves = {{300, 400, 500, 600, 700, 800, 1},
+                                                         {1200, 1300, 1450, 1600, 1700, 650.5, 0}};
+  const symbol_case cases[] = {
+      {"right_above_left_below",
+       {0, 2500},
+       two_curves,
+       0, 0, 0,
+       {{0, 0}, {300, 0}, {400, 3.5}, {600, 3.5}, {700, 0}, {1200, 0}, {1300, -3.5}, {1600, -3.5}, {1700, 0},
+        {2500, 0}}},
+      {"incomplete_spirals_stay_off_the_baseline",
+       {0, 2500},
+       two_curves,
+       3, 900, 700,
+       {{0, 0}, {300, 0}, {400, 3.5}, {600, 3.5}, {700, -3.5}, {1200, -3.5}, {1300, -3.5}, {1600, -3.5},
+        {1700, -3.5}, {2500, -3.5}}},
+      {"range_starts_halfway_along_a_spiral",
+       {350, 2500},
+       two_curves,
+       0, 0, 0,
+       {{350, 1.75}, {400, 3.5}, {600, 3.5}, {700, 0}, {1200, 0}, {1300, -3.5}, {1600, -3.5}, {1700, 0}, {2500, 0}}},
+      {"circular_curves_at_both_range_ends",
+       {300, 1200},
+       {{300, 300, 500, 700, 700, 800, 1}, {1200, 1200, 1450, 1700, 1700, 650.5, 0}},
+       0, 0, 0,
+       {{300, 3.5}, {700, 3.5}, {700, 0}, {1200, 0}}},
+      {"no_curves", {0, 2500}, {}, 0, 0, 0, {{0, 0}, {2500, 0}}},
+  };
+  for (const symbol_case& c : cases) {
+    drawing_fixture f;
+    testing::set_alignment(f.geometry.alignment, 0, 2500, c.curves);
+    testing::set_segments(f.results, c.boundaries, {"平直"});
+    if (c.seven_field_point) {
+      f.geometry.alignment.jd_seven_fields(c.seven_field_point) = 1;
+      f.geometry.alignment.jd_r1(c.seven_field_point) = c.r1;
+      f.geometry.alignment.jd_r2(c.seven_field_point) = c.r2;
+    }
+    run(f);
+    auto v = symbol_vertices(f);
+    ASSERT_EQ(v.size(), c.vertices.size()) << c.name;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      EXPECT_DOUBLE_EQ(v[k].first, c.vertices[k].first) << c.name << " vertex " << k;
+      EXPECT_NEAR(v[k].second, c.vertices[k].second, 1e-9) << c.name << " vertex " << k;
+    }
+    EXPECT_EQ(symbol_of(f).line_weight(), 40);
+    if (c.curves.empty()) {
+      for (cad::text* t : band_texts(f)) EXPECT_NE(t->content().substr(0, 2), "R=") << c.name;
+      EXPECT_TRUE(band_texts_at_y(f, yB + 15 * u).empty()) << c.name;
+    }
+  }
+}
+
+TEST(band_table, radius_labels) {
+  const std::pair<double, const char*> cases[] = {
+      {800, "R=800"},           {800.00005, "R=800"},   {799.99995, "R=800.000"},
+      {650.5, "R=650.500"},     {-500, "R=-500"},       {1234.0002, "R=1234.000"},
+  };
+  for (const auto& [radius, label] : cases) {
+    drawing_fixture f;
+    f.geometry.alignment.jd_radius(2) = radius;
+    run(f);
+    auto found = band_texts_at_y(f, yA + 0.5 * u);
+    ASSERT_EQ(found.size(), 2u) << label;
+    EXPECT_EQ(found[0]->content(), label);
+    EXPECT_EQ(found[0]->alignment_point().x, 500);
+    EXPECT_EQ(found[0]->color(), 151);
+    EXPECT_EQ(static_cast<int>(found[0]->vertical()), 1);
+    EXPECT_EQ(static_cast<int>(found[0]->horizontal()), 1);
+  }
+}
+
+struct main_point_case {
+  const char* name;
+  std::vector<double> boundaries;
+  std::vector<std::tuple<std::string, double, int>> labels;  // text, x, vertical code
+};
+
+TEST(band_table, main_point_labels_stay_inside_the_range) {
+  const main_point_case cases[] = {
+      {"whole_route", {0, 2500}, {{"+300", 300, 2}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
+      {"zh_before_the_range_is_left_out", {350, 2500}, {{"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
+      {"zh_just_before_the_range_start", {300.0005, 2500}, {{"+300", 300, 3}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
+      {"hz_a_millimetre_before_the_range_end", {0, 1750}, {{"+300", 300, 2}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 1}}},
+  };
+  for (const main_point_case& c : cases) {
+    drawing_fixture f;
+    testing::set_segments(f.results, c.boundaries, {"平直"});
+    run(f);
+    std::vector<std::tuple<std::string, double, int>> found;
+    for (cad::text* t : band_texts_at_y(f, yB + 15 * u)) {
+      found.emplace_back(t->content(), t->alignment_point().x, static_cast<int>(t->vertical()));
+      EXPECT_EQ(static_cast<int>(t->horizontal()), 0);
+      EXPECT_DOUBLE_EQ(t->rotation(), half_pi);
+    }
+    EXPECT_EQ(found, c.labels) << c.name;
+  }
+}
+
+TEST(band_table, station_band) {
+  drawing_fixture f;
+  run(f);
+  auto texts = band_texts_at_y(f, yB + 32.5 * u);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->content(), "K0+000");
+  EXPECT_EQ(static_cast<int>(texts[0]->vertical()), 3);
+  EXPECT_EQ(texts[1]->content(), "K2+500");
+  EXPECT_EQ(static_cast<int>(texts[1]->vertical()), 1);
+  auto posts = band_texts_at_y(f, yB + 32.5 * u + 2.1875 * u);
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0]->content(), "K1");
+  EXPECT_EQ(posts[0]->alignment_point().x, 1000);
+  EXPECT_EQ(static_cast<int>(posts[0]->vertical()), 2);
+  EXPECT_EQ(posts[1]->content(), "K2");
+}
+
+struct grade_case {
+  const char* name;
+  std::vector<double> boundaries;
+  std::vector<testing::profile_point> profile;
+  // Per piece: from, to, grade text, length text.
+  std::vector<std::tuple<double, double, std::string, std::string>> pieces;
+};
+
+TEST(band_table, grade_band_cases) {
+  const std::vector<testing::profile_point> three_grades = {{0, 100, 0}, {800, 108, 5000}, {1600, 96, 3000},
+                                                            {2500, 105, 0}};
+  const grade_case cases[] = {
+      {"three_grades", {0, 2500}, three_grades,
+       {{0, 800, "1.00", "800"}, {800, 1600, "-1.50", "800"}, {1600, 2500, "1.00", "900"}}},
+      {"no_point_inside", {850, 1500}, three_grades, {{850, 1500, "-1.50", "650"}}},
+      {"fractional_length", {0.25, 2500}, three_grades,
+       {{0.25, 800, "1.00", "799.750"}, {800, 1600, "-1.50", "800"}, {1600, 2500, "1.00", "900"}}},
+      {"level", {0, 2500}, {{0, 100, 0}, {2500, 100, 0}}, {{0, 2500, "0.00", "2500"}}},
+  };
+  for (const grade_case& c : cases) {
+    drawing_fixture f;
+    testing::set_segments(f.results, c.boundaries, {"平直"});
+    testing::set_profile(f.geometry.profile, c.profile);
+    run(f);
+    const double low = yB + 47.5 * u, high = yB + 57.5 * u, mid = yB + 52.5 * u;
+    std::vector<cad::line*> diagonals;
+    for (cad::line* l : of_kind_on_layer<cad::line>(f.model(), "纵断面图"))
+      if (l->color() == 6 && l->start().x != l->end().x && (l->start().y == low || l->start().y == high))
+        diagonals.push_back(l);
+    ASSERT_EQ(diagonals.size(), c.pieces.size()) << c.name;
+    auto labels = band_texts_at_y(f, mid);
+    std::vector<cad::text*> grade_labels;
+    for (cad::text* t : labels)
+      if (t->rotation() == 0 && t->color() == 151) grade_labels.push_back(t);
+    ASSERT_EQ(grade_labels.size(), 2 * c.pieces.size()) << c.name;
+    for (std::size_t k = 0; k < c.pieces.size(); ++k) {
+      const auto& [from, to, grade, length] = c.pieces[k];
+      const bool rising = grade[0] != '-' && grade != "0.00";
+      EXPECT_DOUBLE_EQ(diagonals[k]->start().x, from) << c.name;
+      EXPECT_DOUBLE_EQ(diagonals[k]->end().x, to) << c.name;
+      EXPECT_EQ(diagonals[k]->start().y, rising ? low : high) << c.name;
+      cad::text* g = grade_labels[2 * k];
+      cad::text* l = grade_labels[2 * k + 1];
+      EXPECT_EQ(g->content(), grade) << c.name;
+      EXPECT_EQ(l->content(), length) << c.name;
+      EXPECT_DOUBLE_EQ(g->alignment_point().x, (from + to) / 2) << c.name;
+      EXPECT_EQ(static_cast<int>(g->vertical()), 1);
+      EXPECT_EQ(static_cast<int>(g->horizontal()), rising ? 2 : 0) << c.name;
+      EXPECT_EQ(static_cast<int>(l->vertical()), 3);
+      EXPECT_EQ(static_cast<int>(l->horizontal()), rising ? 0 : 2) << c.name;
+      EXPECT_EQ(g->height(), 2 * u);
+    }
+  }
+}
+
+TEST(band_table, vertical_intersection_points_inside_the_range) {
+  drawing_fixture f;
+  run(f);
+  std::vector<std::pair<std::string, double>> found;
+  for (cad::text* t : band_texts_at_y(f, yB + 52.5 * u))
+    if (t->rotation() != 0) {
+      found.emplace_back(t->content(), t->alignment_point().x);
+      EXPECT_EQ(t->height(), 2 * u);
+      EXPECT_EQ(static_cast<int>(t->vertical()), 1);
+      EXPECT_EQ(static_cast<int>(t->horizontal()), 1);
+    }
+  EXPECT_EQ(found, (std::vector<std::pair<std::string, double>>{{"+800", 800}, {"+600", 1600}}));
+}
+
+TEST(band_table, more_than_251_intersection_points_end_the_run) {
+  drawing_fixture f;
+  std::vector<testing::curve_points> curves;
+  for (int i = 0; i < 251; ++i) {
+    const double s = 1 + i * 9.0;
+    curves.push_back({s, s + 1, s + 2, s + 3, s + 4, 500, 1});
+  }
+  testing::set_alignment(f.geometry.alignment, 0, 2500, curves);
+  EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state));
+  ASSERT_EQ(f.shell.messages.size(), 1u);
+  EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
+}
+
+}  // namespace
+}  // namespace yxsd

@@ -1,0 +1,56 @@
+// What a spreadsheet program shows for the number formats, where LibreOffice is installed: its
+// CSV export writes the cells as displayed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/spreadsheet/spreadsheet.h"
+#include "temp_folder.h"
+
+namespace yxsd {
+namespace {
+
+std::string office_program() {
+  for (const char* candidate : {"soffice", "libreoffice"}) {
+    std::string probe = std::string("command -v ") + candidate + " >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return candidate;
+  }
+  return "";
+}
+
+TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
+  std::string office = office_program();
+  if (office.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  testing::documents_in_temp_folder documents;
+  workbook book("Book1");
+  worksheet& sheet = book.sheet(0);
+  sheet.range("A1:B2").set_number_format_local("K0+000.000");
+  sheet.range("C1:C2").set_number_format_local("0.000");
+  sheet.cells(1, 1).set_value(12345.678);
+  sheet.cells(1, 2).set_value(999.9996);
+  sheet.cells(1, 3).set_value(0.0626);
+  sheet.cells(2, 1).set_value(100000);
+  sheet.cells(2, 2).set_value(0);
+  sheet.cells(2, 3).set_value(-3.5);
+  std::string xlsx = documents.path("shown.xlsx");
+  book.save_as(xlsx);
+
+  std::string command = office + " -env:UserInstallation=file://" + documents.path("profile") +
+                        " --headless --convert-to csv --outdir " + documents.path("") + " " + xlsx +
+                        " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream csv(documents.path("shown.csv"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(csv, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"K12+345.678,K1+000.000,0.063", "K100+000.000,K0+000.000,-3.500"}));
+}
+
+}  // namespace
+}  // namespace yxsd

@@ -1,0 +1,105 @@
+#include "xlsx_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace yxsd::testing {
+namespace {
+
+const char* const reader_script = YXSD_TEST_DATA "/../spreadsheet/read_xlsx.py";
+
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+// The first python3 that imports openpyxl: the system's own, then the one on the path.
+const std::string& python_with_openpyxl() {
+  static const std::string found = [] {
+    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+      std::string probe = std::string(candidate) + " -c 'import openpyxl' >/dev/null 2>&1";
+      if (std::system(probe.c_str()) == 0) return std::string(candidate);
+    }
+    return std::string();
+  }();
+  return found;
+}
+
+std::vector<std::string> split_tabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::size_t key_fields(const std::string& kind) {
+  if (kind == "sheets" || kind == "active" || kind == "formats") return 1;
+  if (kind == "titles" || kind == "margins" || kind == "paper" || kind.starts_with("raw_")) return 2;
+  return 3;
+}
+
+std::string join(const std::vector<std::string>& fields, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to && i < fields.size(); ++i) {
+    if (i > from) out += '\t';
+    out += fields[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string xlsx_dump::get(const std::string& kind, const std::string& sheet, const std::string& where) const {
+  std::string key = kind;
+  if (!sheet.empty()) key += "\t" + sheet;
+  if (!where.empty()) key += "\t" + where;
+  auto found = facts.find(key);
+  return found == facts.end() ? "(missing)" : found->second;
+}
+
+bool xlsx_reader_available() { return !python_with_openpyxl().empty(); }
+
+std::optional<xlsx_dump> read_xlsx(const std::string& path) {
+  std::string command = python_with_openpyxl() + " " + quoted(reader_script) + " " + quoted(path) + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run " << command;
+    return std::nullopt;
+  }
+  std::string output;
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  if (status != 0) {
+    ADD_FAILURE() << "openpyxl cannot read " << path << ":\n" << output;
+    return std::nullopt;
+  }
+  xlsx_dump dump;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> fields = split_tabs(line);
+    if (fields[0] == "merge") {
+      dump.merges.insert(join(fields, 1, fields.size()));
+      continue;
+    }
+    std::size_t k = key_fields(fields[0]);
+    dump.facts[join(fields, 0, k)] = join(fields, k, fields.size());
+  }
+  return dump;
+}
+
+}  // namespace yxsd::testing
