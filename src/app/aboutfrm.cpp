@@ -141,10 +141,19 @@ void aboutfrm::Form_Load() { CenterForm(*this); }
 
 void aboutfrm::Command1_click() { accept(); }
 
-void aboutfrm::open_home_page() { desktop_.open_with_default_program(build_info::web_site); }
+// The shell's outcome is not checked; nothing is reported and nothing escapes.
+void aboutfrm::open_home_page() {
+  try {
+    desktop_.open_with_default_program(build_info::web_site);
+  } catch (...) {
+  }
+}
 
 void aboutfrm::lblHomepage_click() {
-  desktop_.open_with_default_program(std::string("mailto:") + build_info::author_mail);
+  try {
+    desktop_.open_with_default_program(std::string("mailto:") + build_info::author_mail);
+  } catch (...) {
+  }
 }
 
 }  // namespace yxsd

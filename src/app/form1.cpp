@@ -103,7 +103,7 @@ Form1::Form1(desktop& screen, QWidget* parent)
   connect_handlers();
   auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help_key->setContext(Qt::ApplicationShortcut);
-  connect(help_key, &QShortcut::activated, this, [this] { show_registered_help(); });
+  connect(help_key, &QShortcut::activated, this, [this] { run_guarded([this] { show_registered_help(); }); });
 }
 
 Form1::~Form1() = default;
@@ -397,7 +397,11 @@ void Form1::xpcmdbutton7_click() {
 
 // "  更多软件": the home page first, then the about box, modal to this window.
 void Form1::xpcmdbutton3_click() {
-  desktop_.open_with_default_program(build_info::web_site);
+  try {
+    desktop_.open_with_default_program(build_info::web_site);
+  } catch (...) {
+    // The box comes also when the page cannot be opened.
+  }
   aboutfrm box(desktop_, this);
   box.exec();
 }

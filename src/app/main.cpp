@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   yxsd::qt_side_window_environment environment;
   yxsd::program_windows windows(screen, environment);
   screen.set_owner(&windows.form);
+  // The core's commands are connected here with windows.form.set_commands(...).
   windows.start();
   return app.exec();
 }

@@ -6,8 +6,8 @@
 
 namespace yxsd {
 
-program_windows::program_windows(desktop& screen, side_window_environment& environment)
-    : form(screen), right_window(environment), left_window(environment) {
+program_windows::program_windows(desktop& screen, side_window_environment& environment, QString web_site)
+    : form(screen), right_window(environment, web_site), left_window(environment, web_site) {
   form.set_side_window_step([this] {
     show_side_window(right_window);
     show_side_window(left_window);

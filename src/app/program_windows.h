@@ -12,7 +12,7 @@ class program_windows : public QObject {
   Q_OBJECT
 
  public:
-  program_windows(desktop& screen, side_window_environment& environment);
+  program_windows(desktop& screen, side_window_environment& environment, QString web_site = default_web_site());
 
   // Form_Load (side windows first, then help file, centring and settings), then the main window.
   void start();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "app/browser_panel.h"
 #include "app/twips.h"
@@ -37,11 +38,13 @@ QSize qt_side_window_environment::screen_size() const {
 
 bool qt_side_window_environment::is_minimised(const QWidget& window) const { return window.isMinimized(); }
 
-side_window::side_window(const char* name, screen_edge edge, const char* page, side_window_environment& environment)
+side_window::side_window(const char* name, screen_edge edge, const char* page, side_window_environment& environment,
+                         QString web_site)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       edge_(edge),
       page_(page),
-      environment_(environment) {
+      environment_(environment),
+      web_site_(std::move(web_site)) {
   setObjectName(name);
   setWindowTitle(QString::fromUtf8(caption));
   setAutoFillBackground(true);
@@ -60,7 +63,12 @@ side_window::side_window(const char* name, screen_edge edge, const char* page, s
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");
   Timer2->setInterval(5000);
-  connect(Timer2, &QTimer::timeout, this, &side_window::Timer2_Timer);
+  connect(Timer2, &QTimer::timeout, this, [this] {
+    try {
+      Timer2_Timer();
+    } catch (...) {
+    }
+  });
 
   Timer1 = new QTimer(this);  // interval 0: not ticking until Timer2 sets it
   Timer1->setObjectName("Timer1");
@@ -72,7 +80,9 @@ side_window::side_window(const char* name, screen_edge edge, const char* page, s
   });
 }
 
-QString side_window::page_address() const { return QString::fromUtf8(build_info::web_site) + page_; }
+QString side_window::page_address() const { return web_site_ + page_; }
+
+QString default_web_site() { return QString::fromUtf8(build_info::web_site); }
 
 side_window_place side_window::place() const {
   const QRect r = frameGeometry();
@@ -114,19 +124,22 @@ void side_window::Timer1_Timer() {
   const QSize screen = environment_.screen_size();
   slide_step step = auto_hide_tick(place(), environment_.window_rect(*this), environment_.pointer_position(),
                                    static_cast<float>(pixels_to_twips(screen.width())), environment_.is_minimised(*this));
+  const QPoint before = pos();
   if (step.move) set_place(step.left, step.top);
-  if (step.show) {
+  // Bringing back runs on every tick while the pointer rests on the window; a window that
+  // stayed where it was and is already active is not raised and activated again each time.
+  if (step.show && (pos() != before || !isActiveWindow())) {
     show();
     raise();
     activateWindow();
   }
 }
 
-adfrm::adfrm(side_window_environment& environment)
-    : side_window("adfrm", screen_edge::right, "/gdownload.htm", environment) {}
+adfrm::adfrm(side_window_environment& environment, QString web_site)
+    : side_window("adfrm", screen_edge::right, "/gdownload.htm", environment, std::move(web_site)) {}
 
-ad1frm::ad1frm(side_window_environment& environment)
-    : side_window("ad1frm", screen_edge::left, "/bdownload.htm", environment) {}
+ad1frm::ad1frm(side_window_environment& environment, QString web_site)
+    : side_window("ad1frm", screen_edge::left, "/bdownload.htm", environment, std::move(web_site)) {}
 
 void show_side_window(side_window& window) {
   window.Form_Load();

@@ -34,7 +34,9 @@ class side_window : public QWidget {
   Q_OBJECT
 
  public:
-  side_window(const char* name, screen_edge edge, const char* page, side_window_environment& environment);
+  // The page is the web-site address followed by the page path.
+  side_window(const char* name, screen_edge edge, const char* page, side_window_environment& environment,
+              QString web_site);
 
   void Form_Load();  // docks, makes topmost, starts Timer2, navigates to the page
   void CenterForm1(QWidget& frm);
@@ -55,16 +57,20 @@ class side_window : public QWidget {
   screen_edge edge_;
   const char* page_;
   side_window_environment& environment_;
+  QString web_site_;
 };
+
+// The author's web site, a value of the build.
+QString default_web_site();
 
 class adfrm : public side_window {
  public:
-  explicit adfrm(side_window_environment& environment);
+  explicit adfrm(side_window_environment& environment, QString web_site = default_web_site());
 };
 
 class ad1frm : public side_window {
  public:
-  explicit ad1frm(side_window_environment& environment);
+  explicit ad1frm(side_window_environment& environment, QString web_site = default_web_site());
 };
 
 // Start-up shows a side window: its load handler runs as part of the showing.

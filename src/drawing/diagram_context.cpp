@@ -12,9 +12,8 @@ double last_boundary(const run_results& results) {
   return results.segments.seg_boundary(results.segments.seg_boundary_count);
 }
 
-cad::text& add_convention_text(cad::block& space, const std::string& content, drawing_point anchor,
-                               double height, int colour, std::optional<double> rotation, int vertical,
-                               int horizontal) {
+cad::text& add_convention_text(cad::block& space, const std::string& content, drawing_point anchor, double height,
+                               int colour, std::optional<double> rotation, int vertical, int horizontal) {
   const cad::point at{anchor.x, anchor.y, 0};
   cad::text& t = space.add_text(content, at, height);
   t.set_color(colour);

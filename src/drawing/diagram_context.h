@@ -43,12 +43,10 @@ double last_boundary(const run_results& results);
 // A text hung on its anchor by its alignment: height in paper mm; the rotation is left
 // unset when none is given (the page box).
 cad::text& add_diagram_text(const diagram_context& c, const std::string& content, drawing_point anchor,
-                            double height_mm, int colour, std::optional<double> rotation, int vertical,
-                            int horizontal);
+                            double height_mm, int colour, std::optional<double> rotation, int vertical, int horizontal);
 // The same on any block, with the height already in drawing units.
-cad::text& add_convention_text(cad::block& space, const std::string& content, drawing_point anchor,
-                               double height, int colour, std::optional<double> rotation, int vertical,
-                               int horizontal);
+cad::text& add_convention_text(cad::block& space, const std::string& content, drawing_point anchor, double height,
+                               int colour, std::optional<double> rotation, int vertical, int horizontal);
 
 // A line in a colour, with a line weight when one is given.
 cad::line& add_coloured_line(cad::block& space, drawing_point from, drawing_point to, int colour,

@@ -43,11 +43,11 @@ struct drawing_layout {
   double ruler_text_height = 2.5;
   double diagram_top = 0;  // drawing units, set at the end of a run
 
-  double split_sheet_length = 0;    // m
-  double split_start_chain = 0;     // continuous chainage
-  double split_end_chain = 0;       // continuous chainage
-  double split_first_boundary = 0;  // continuous chainage
-  double sheet_boundary_count = 0;  // whole number; the drawing has count - 1 sheets
+  double split_sheet_length = 0;                 // m
+  double split_start_chain = 0;                  // continuous chainage
+  double split_end_chain = 0;                    // continuous chainage
+  double split_first_boundary = 0;               // continuous chainage
+  double sheet_boundary_count = 0;               // whole number; the drawing has count - 1 sheets
   checked_table<double> sheet_boundary{1, 100};  // continuous chainage
 
   // H, P and V from Text17, Text18 and Text19, then every constant again.

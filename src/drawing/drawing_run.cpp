@@ -109,8 +109,9 @@ bool yxsdt(int xxx, const settings& options, desktop& shell, route_geometry& geo
     cad::document& doc = new_drawing(shell, state.connection);
     add_diagram_style(doc);
     state.layout.reset_for_run(options);
-    diagram_context c{options, state.layout, doc, geometry, results, xxx != 1, first_boundary(results),
-                      last_boundary(results)};
+    state.layout.profile_grid_step = results.profile_grid_step;  // set by the initialisation run
+    diagram_context c{
+        options, state.layout, doc, geometry, results, xxx != 1, first_boundary(results), last_boundary(results)};
     state.layout.diagram_top = draw_diagram(c, title_block_present());
     return true;
   } catch (...) {
@@ -138,8 +139,8 @@ void finish_drawing_command(desktop& shell) {
   }
 }
 
-void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry,
-                        const run_results& results, drawing_state& state) {
+void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
+                        drawing_state& state) {
   yxsdt(1, options, shell, geometry, results, state);
   finish_drawing_command(shell);
 }

@@ -43,8 +43,8 @@ bool yxsdt(int xxx, const settings& options, desktop& shell, route_geometry& geo
            drawing_state& state);
 
 // "  生成速度图": the strip, then the drawing is written and opened.
-void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry,
-                        const run_results& results, drawing_state& state);
+void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
+                        drawing_state& state);
 
 // The message of a drawing failure: the missing-member text or the unknown-error text.
 void report_drawing_failure(desktop& shell, std::exception_ptr failure);

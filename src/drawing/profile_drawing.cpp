@@ -86,8 +86,7 @@ void draw_scale_notes(const diagram_context& c, double yP) {
   const double h = c.layout.ruler_text_height;
   const std::string H = "H " + format_plain(c.layout.draw_h_scale);
   add_diagram_text(c, H, {x, yP + c.mm(7.5)}, h, 1, 0, v_top, h_left);
-  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale), {x, yP + c.mm(8.5)}, h, 1, 0, v_bottom,
-                   h_left);
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale), {x, yP + c.mm(8.5)}, h, 1, 0, v_bottom, h_left);
   add_diagram_text(c, H, {x, c.y(85) - c.mm(0.5)}, h, 1, 0, v_top, h_left);
   add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale), {x, c.y(85) + c.mm(0.5)}, h, 1, 0, v_bottom,
                    h_left);
@@ -124,8 +123,8 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
     if (!(c.x0 < k && k < c.xN)) continue;
     const double t = p.vip_tangent(i);
     const double hook = p.vip_grade_change(i) > 0 ? h : -h;  // a sag's end hooks point up
-    std::vector<drawing_point> v = {{k - t, yS + hook}, {k - t, yS}, {k, yS},     {k, yS - hook},
-                                    {k, yS},            {k + t, yS}, {k + t, yS + hook}};
+    std::vector<drawing_point> v = {{k - t, yS + hook}, {k - t, yS},       {k, yS}, {k, yS - hook}, {k, yS},
+                                    {k + t, yS},        {k + t, yS + hook}};
     if (k - t < c.x0) v[0] = v[1] = {c.x0, yS};
     if (k + t >= c.xN) v[5] = v[6] = {c.xN, yS};
     add_coloured_polyline(c.space(), v, 2);

@@ -4,8 +4,7 @@
 
 namespace yxsd {
 
-sheet_plan plan_sheet_boundaries(drawing_layout& layout, double sheet_length, double start_chain,
-                                 double end_chain) {
+sheet_plan plan_sheet_boundaries(drawing_layout& layout, double sheet_length, double start_chain, double end_chain) {
   const double L = sheet_length, S0 = start_chain, Se = end_chain;
   if (!(L > 0)) return sheet_plan::bad_sheet_length;
   const double first_boundary = std::floor((S0 + L) / 100) * 100;

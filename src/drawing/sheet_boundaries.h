@@ -11,7 +11,6 @@ enum class sheet_plan { ok, bad_sheet_length, too_many_sheets };
 // A length that is not positive, or so short that the first inner boundary would not lie
 // beyond S0, gives bad_sheet_length; more than 100 boundaries give too_many_sheets. In both
 // cases the layout is left as it was.
-sheet_plan plan_sheet_boundaries(drawing_layout& layout, double sheet_length, double start_chain,
-                                 double end_chain);
+sheet_plan plan_sheet_boundaries(drawing_layout& layout, double sheet_length, double start_chain, double end_chain);
 
 }  // namespace yxsd

@@ -23,9 +23,9 @@ std::string trimmed(const std::string& s) {
 // The layout of the sheets after the run: the block, its clipped inserts and what goes on top.
 struct sheet_layout {
   const diagram_context& c;
-  int m;              // boundaries; m - 1 sheets
+  int m;                 // boundaries; m - 1 sheets
   drawing_point corner;  // frame corner of sheet 1
-  double top;         // diagram_top
+  double top;            // diagram_top
   bool title_block;
 
   double boundary(int k) const { return c.layout.sheet_boundary(k); }
@@ -107,8 +107,7 @@ struct sheet_layout {
 };
 
 // Sheet boundaries from Text20; false after telling the user why the length cannot cut the range.
-bool store_sheet_boundaries(const settings& options, desktop& shell, const run_results& results,
-                            drawing_state& state) {
+bool store_sheet_boundaries(const settings& options, desktop& shell, const run_results& results, drawing_state& state) {
   const sheet_plan plan = plan_sheet_boundaries(state.layout, text_number(options.sheet_length),
                                                 first_boundary(results), last_boundary(results));
   if (plan == sheet_plan::ok) return true;
@@ -120,8 +119,8 @@ bool store_sheet_boundaries(const settings& options, desktop& shell, const run_r
 void lay_out_sheets(const settings& options, route_geometry& geometry, const run_results& results,
                     drawing_state& state) {
   if (!state.connection.acad_doc) throw automation_error("no drawing");
-  const diagram_context c{options, state.layout, *state.connection.acad_doc, geometry, results, true,
-                          first_boundary(results), last_boundary(results)};
+  const diagram_context c{options, state.layout, *state.connection.acad_doc, geometry,
+                          results, true,         first_boundary(results),    last_boundary(results)};
   const sheet_layout sheets{c, checked_int(state.layout.sheet_boundary_count), state.layout.sheet_origin(c.x0),
                             state.layout.diagram_top, title_block_present()};
   sheets.draw();
@@ -129,8 +128,8 @@ void lay_out_sheets(const settings& options, route_geometry& geometry, const run
 
 }  // namespace
 
-void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz,
-          double zhzz, double szymzs, double bv, double ii) {
+void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz, double zhzz,
+          double szymzs, double bv, double ii) {
   auto at = [&](double px, double py) { return drawing_point{deltax + px * bv, deltay + py * bv}; };
   add_coloured_line(space, at(330, 267), at(330, 277), 150);
   add_coloured_line(space, at(355, 272), at(355, 277), 150);
@@ -146,11 +145,10 @@ void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, 
   label(trimmed(sj_dlstr_3(breaks, zhqz)) + "~" + trimmed(sj_dlstr_3(breaks, zhzz)), 355, 269.5);
 }
 
-void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry,
-                        const run_results& results, drawing_state& state) {
+void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
+                        drawing_state& state) {
   try {
-    if (store_sheet_boundaries(options, shell, results, state) &&
-        yxsdt(2, options, shell, geometry, results, state))
+    if (store_sheet_boundaries(options, shell, results, state) && yxsdt(2, options, shell, geometry, results, state))
       lay_out_sheets(options, geometry, results, state);
   } catch (...) {
     report_drawing_failure(shell, std::current_exception());

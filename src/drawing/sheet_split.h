@@ -25,10 +25,10 @@ inline constexpr const char* sheet_data_title = "数据有误";
 
 // The page box of sheet ii of szymzs at frame corner (deltax, deltay), for the stretch
 // zhqz..zhzz (continuous chainage); bv drawing units per paper millimetre.
-void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz,
-          double zhzz, double szymzs, double bv, double ii);
+void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz, double zhzz,
+          double szymzs, double bv, double ii);
 
-void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry,
-                        const run_results& results, drawing_state& state);
+void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
+                        drawing_state& state);
 
 }  // namespace yxsd

@@ -15,9 +15,8 @@ namespace {
 void draw_grid_and_frame(const diagram_context& c) {
   cad::block& ms = c.space();
   for (int v = 30; v <= 130; v += 10) add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, 250, 0);
-  add_coloured_polyline(ms,
-                        {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}},
-                        5, 50);
+  add_coloured_polyline(ms, {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}}, 5,
+                        50);
   const double vd = design_speed_of(c.options);
   add_coloured_line(ms, {c.x0, c.y(vd)}, {c.xN, c.y(vd)}, 3);
   c.doc.regen(0);
@@ -25,8 +24,8 @@ void draw_grid_and_frame(const diagram_context& c) {
 
 void draw_axis_numbers(const diagram_context& c) {
   for (int v = 20; v <= 140; v += 10)
-    add_diagram_text(c, std::to_string(v), {c.x0 - c.mm(1), c.y(v)}, c.layout.axis_number_height, 1, 0,
-                     v_bottom, h_right);
+    add_diagram_text(c, std::to_string(v), {c.x0 - c.mm(1), c.y(v)}, c.layout.axis_number_height, 1, 0, v_bottom,
+                     h_right);
 }
 
 void draw_range_stations(const diagram_context& c) {
@@ -39,8 +38,8 @@ void draw_range_stations(const diagram_context& c) {
 void draw_kilometre_posts(const diagram_context& c) {
   for (const kilometre_post& post : kilometre_posts(c.geometry.breaks, c.x0, c.xN)) {
     add_coloured_line(c.space(), {post.chain, c.y(20)}, {post.chain, c.y(22.5)}, 1);
-    add_diagram_text(c, post.label, {post.chain, c.y(22.5)}, c.layout.station_label_height, 151, half_pi,
-                     v_middle, h_left);
+    add_diagram_text(c, post.label, {post.chain, c.y(22.5)}, c.layout.station_label_height, 151, half_pi, v_middle,
+                     h_left);
   }
   c.doc.regen(0);
 }
@@ -53,8 +52,7 @@ void draw_curve(const diagram_context& c, const speed_plot_list& list, int colou
   for (int i = 1; i <= n; ++i) {
     const drawing_point p{list.plot_x(i), c.y(list.plot_speed(i))};
     vertices.push_back(p);
-    if (!c.sheet_mode || (i != 1 && i != n))
-      add_coloured_circle(c.space(), p, c.mm(c.layout.node_circle_radius), 2);
+    if (!c.sheet_mode || (i != 1 && i != n)) add_coloured_circle(c.space(), p, c.mm(c.layout.node_circle_radius), 2);
   }
   add_coloured_polyline(c.space(), vertices, colour, 40);
 }
@@ -74,20 +72,22 @@ void draw_titles_and_legends(const diagram_context& c) {
   for (int i = 1; i <= m - 1; ++i) bzyx(c, l.sheet_boundary(i), l.sheet_boundary(i + 1));
 }
 
+// The legend's leader size: the drawing height of 8.35 km/h.
+double leader_size(const diagram_context& c) {
+  return 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
+}
+
 // One legend entry: a leader from the curve at P up or down to Q, a rule of width w, the text over it.
 void legend_entry(const diagram_context& c, drawing_point p, double rise, double w, double f, int colour,
                   const char* caption) {
-  const double d = 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
+  const double d = leader_size(c);
   const drawing_point q{p.x + d, p.y + rise * d};
   add_coloured_line(c.space(), p, q, colour);
   add_coloured_line(c.space(), {q.x + w, q.y}, q, colour);
-  add_diagram_text(c, caption, {q.x + w / 2, q.y + f * d}, c.layout.legend_text_height, colour, 0, v_bottom,
-                   h_center);
+  add_diagram_text(c, caption, {q.x + w / 2, q.y + f * d}, c.layout.legend_text_height, colour, 0, v_bottom, h_center);
 }
 
-double speed_at(const speed_plot_list& list, double x) {
-  return nc(x, list.plot_x, list.plot_speed, list.plot_count);
-}
+double speed_at(const speed_plot_list& list, double x) { return nc(x, list.plot_x, list.plot_speed, list.plot_count); }
 
 }  // namespace
 
@@ -98,19 +98,17 @@ const char* speed_diagram_title(const settings& options) {
 
 void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
   const double xm = bzqdzh / 2 + bzzdzh / 2;
-  add_diagram_text(c, speed_diagram_title(c.options), {xm, c.y(20) - c.mm(3)}, c.layout.title_text_height, 1, 0,
-                   v_top, h_center);
+  add_diagram_text(c, speed_diagram_title(c.options), {xm, c.y(20) - c.mm(3)}, c.layout.title_text_height, 1, 0, v_top,
+                   h_center);
   const double dx = c.mm(22.5);
   const double vd = design_speed_of(c.options);
   if (!trucks_only(c.options))
-    legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, true), xm))}, +1, dx, 0.1, 4,
-                 "小客车运行速度");
-  legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, false), xm))}, -1, dx, 0.05, 6,
-               "大货车运行速度");
+    legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, true), xm))}, +1, dx, 0.1, 4, "小客车运行速度");
+  legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, false), xm))}, -1, dx, 0.05, 6, "大货车运行速度");
   legend_entry(c, {xm, c.y(vd)}, +1, 0.6 * dx, 0.1, 3, "设计速度");
   if (!trucks_only(c.options)) {
-    const double d = 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
-    add_diagram_text(c, "设计速度+20km/h范围", {bzqdzh + 3 * (bzzdzh - bzqdzh) / 8, c.y(vd + 20) + 0.1 * d},
+    add_diagram_text(c, "设计速度+20km/h范围",
+                     {bzqdzh + 3 * (bzzdzh - bzqdzh) / 8, c.y(vd + 20) + 0.1 * leader_size(c)},
                      c.layout.legend_text_height, 2, 0, v_bottom, h_center);
   }
 }

@@ -27,7 +27,7 @@ std::vector<std::string> ask_for_file(desktop& d, const open_dialog_request& req
   return read_input_file(d.open_dialog(request));
 }
 
-// Steps 3 to 8: the three files into the geometry tables.
+// The three files into the geometry tables, each file as soon as its dialog closes.
 bool load_route(const settings& s, desktop& d, route_geometry& g) {
   read_plan_file(ask_for_file(d, plan_file_dialog()), g.alignment, g.route_title);
   solve_alignment(g.alignment);
@@ -37,7 +37,7 @@ bool load_route(const settings& s, desktop& d, route_geometry& g) {
   return true;
 }
 
-// Step 9's own ends: a refused station is silent, a station outside the data gets the range message.
+// How a range that cannot be used ends the run: a refused station silently, a station outside the data gets the range message.
 phase_end end_of_range(const settings& s, desktop& d, range_result range) {
   if (range == range_result::start_outside) {
     d.message_box(range_message(s.range_start_station), range_message_title, message_icon::none);
@@ -63,7 +63,13 @@ phase_end run_phases(const settings& s, desktop& d, route_geometry& g, run_resul
   return {true, focus_target::none, build_plot_lists_and_scales(s, g, r)};
 }
 
-void show_error(desktop& d, const char* text) { d.message_box(text, run_error_title, message_icon::critical); }
+// A message box that fails has nothing left to report to; the run ends all the same.
+void show_error(desktop& d, const char* text) {
+  try {
+    d.message_box(text, run_error_title, message_icon::critical);
+  } catch (...) {
+  }
+}
 
 }  // namespace
 

@@ -75,7 +75,7 @@ TEST_F(Screenshots, MainWindowAboutBoxAndSideWindow) {
   box.close();
 
   qt_side_window_environment environment;
-  adfrm side(environment);
+  adfrm side(environment, "http://127.0.0.1:1");  // nothing answers there
   show_side_window(side);
   testing::wait_until([&] { return side.WebBrowser1->current_view() != browser_panel::view::loading; }, 10000);
   ASSERT_TRUE(side.grab().save(shot_path("adfrm")));

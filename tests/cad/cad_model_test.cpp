@@ -138,6 +138,7 @@ TEST_F(cad_model, the_program_refuses_what_a_cad_program_refuses) {
        "多段线没有第 1 段"},
       {"text height 0", [&] { model.add_text("a", {0, 0, 0}, 0); }, "文字高度必须大于零"},
       {"text with a line break", [&] { model.add_text("a\nb", {0, 0, 0}, 1); }, "单行文字不能含控制字符"},
+      {"text not in UTF-8", [&] { model.add_text("\xCB\xD9", {0, 0, 0}, 1); }, "文字不是有效的 UTF-8 文本"},
       {"unknown style", [&] { model.add_text("a", {0, 0, 0}, 1).set_style_name("kestro"); },
        "找不到文字样式：kestro"},
       {"vertical code 4", [&] { model.add_text("a", {0, 0, 0}, 1).set_vertical_alignment(4); },

@@ -1,8 +1,11 @@
 // SendCommand: the command texts the drawing sends, and what the CAD program refuses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/cad/cad.h"
 #include "platform/failures.h"
+#include "platform/number_text.h"
 
 namespace yxsd::cad {
 namespace {
@@ -39,6 +42,15 @@ TEST_F(command_line, zoom_window_takes_two_corners_in_plain_notation) {
   drawing->send_command("zoom\re\r");
   EXPECT_TRUE(drawing->current_view().extents);
   EXPECT_EQ(drawing->sent_commands(), (std::vector<std::string>{"zoom w\r-35.5,-22 17010,285.25\r", "zoom\re\r"}));
+}
+
+TEST_F(command_line, every_number_in_the_plain_form_of_command_strings_is_accepted) {
+  for (double v : {0.0, -0.0, 0.5, -35.125, 1e-7, -1.5e-12, 123456789.123, 1e20, -4.2e16}) {
+    std::string corner = format_plain(v) + "," + format_plain(-v);
+    drawing->send_command("zoom w\r" + corner + " " + corner + "\r");
+    EXPECT_NEAR(drawing->current_view().lower_left.x, v, std::abs(v) * 1e-14) << corner;
+    EXPECT_NEAR(drawing->current_view().upper_right.y, -v, std::abs(v) * 1e-14) << corner;
+  }
 }
 
 TEST_F(command_line, command_names_and_options_ignore_letter_case) {

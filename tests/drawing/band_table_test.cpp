@@ -13,11 +13,13 @@ namespace {
 using testing::drawing_fixture;
 using testing::of_kind_on_layer;
 
-constexpr double u = 50;            // drawing units per paper mm
-constexpr double yB = 150 * u;      // y(140) + 10 mm
+constexpr double u = 50;        // drawing units per paper mm
+constexpr double yB = 150 * u;  // y(140) + 10 mm
 constexpr double yA = yB + 25.5 * u;
 
-std::vector<cad::text*> band_texts(const drawing_fixture& f) { return of_kind_on_layer<cad::text>(f.model(), "纵断面图"); }
+std::vector<cad::text*> band_texts(const drawing_fixture& f) {
+  return of_kind_on_layer<cad::text>(f.model(), "纵断面图");
+}
 
 std::vector<cad::text*> band_texts_at_y(const drawing_fixture& f, double y) {
   std::vector<cad::text*> found;
@@ -107,24 +109,48 @@ TEST(band_table, alignment_symbol_cases) {
       {"right_above_left_below",
        {0, 2500},
        two_curves,
-       0, 0, 0,
-       {{0, 0}, {300, 0}, {400, 3.5}, {600, 3.5}, {700, 0}, {1200, 0}, {1300, -3.5}, {1600, -3.5}, {1700, 0},
+       0,
+       0,
+       0,
+       {{0, 0},
+        {300, 0},
+        {400, 3.5},
+        {600, 3.5},
+        {700, 0},
+        {1200, 0},
+        {1300, -3.5},
+        {1600, -3.5},
+        {1700, 0},
         {2500, 0}}},
       {"incomplete_spirals_stay_off_the_baseline",
        {0, 2500},
        two_curves,
-       3, 900, 700,
-       {{0, 0}, {300, 0}, {400, 3.5}, {600, 3.5}, {700, -3.5}, {1200, -3.5}, {1300, -3.5}, {1600, -3.5},
-        {1700, -3.5}, {2500, -3.5}}},
+       3,
+       900,
+       700,
+       {{0, 0},
+        {300, 0},
+        {400, 3.5},
+        {600, 3.5},
+        {700, -3.5},
+        {1200, -3.5},
+        {1300, -3.5},
+        {1600, -3.5},
+        {1700, -3.5},
+        {2500, -3.5}}},
       {"range_starts_halfway_along_a_spiral",
        {350, 2500},
        two_curves,
-       0, 0, 0,
+       0,
+       0,
+       0,
        {{350, 1.75}, {400, 3.5}, {600, 3.5}, {700, 0}, {1200, 0}, {1300, -3.5}, {1600, -3.5}, {1700, 0}, {2500, 0}}},
       {"circular_curves_at_both_range_ends",
        {300, 1200},
        {{300, 300, 500, 700, 700, 800, 1}, {1200, 1200, 1450, 1700, 1700, 650.5, 0}},
-       0, 0, 0,
+       0,
+       0,
+       0,
        {{300, 3.5}, {700, 3.5}, {700, 0}, {1200, 0}}},
       {"no_curves", {0, 2500}, {}, 0, 0, 0, {{0, 0}, {2500, 0}}},
   };
@@ -154,8 +180,8 @@ TEST(band_table, alignment_symbol_cases) {
 
 TEST(band_table, radius_labels) {
   const std::pair<double, const char*> cases[] = {
-      {800, "R=800"},           {800.00005, "R=800"},   {799.99995, "R=800.000"},
-      {650.5, "R=650.500"},     {-500, "R=-500"},       {1234.0002, "R=1234.000"},
+      {800, "R=800"},       {800.00005, "R=800"}, {799.99995, "R=800.000"},
+      {650.5, "R=650.500"}, {-500, "R=-500"},     {1234.0002, "R=1234.000"},
   };
   for (const auto& [radius, label] : cases) {
     drawing_fixture f;
@@ -181,8 +207,12 @@ TEST(band_table, main_point_labels_stay_inside_the_range) {
   const main_point_case cases[] = {
       {"whole_route", {0, 2500}, {{"+300", 300, 2}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
       {"zh_before_the_range_is_left_out", {350, 2500}, {{"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
-      {"zh_just_before_the_range_start", {300.0005, 2500}, {{"+300", 300, 3}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
-      {"hz_a_millimetre_before_the_range_end", {0, 1750}, {{"+300", 300, 2}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 1}}},
+      {"zh_just_before_the_range_start",
+       {300.0005, 2500},
+       {{"+300", 300, 3}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 2}}},
+      {"hz_a_millimetre_before_the_range_end",
+       {0, 1750},
+       {{"+300", 300, 2}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 1}}},
   };
   for (const main_point_case& c : cases) {
     drawing_fixture f;
@@ -224,13 +254,17 @@ struct grade_case {
 };
 
 TEST(band_table, grade_band_cases) {
-  const std::vector<testing::profile_point> three_grades = {{0, 100, 0}, {800, 108, 5000}, {1600, 96, 3000},
-                                                            {2500, 105, 0}};
+  const std::vector<testing::profile_point> three_grades = {
+      {0, 100, 0}, {800, 108, 5000}, {1600, 96, 3000}, {2500, 105, 0}};
   const grade_case cases[] = {
-      {"three_grades", {0, 2500}, three_grades,
+      {"three_grades",
+       {0, 2500},
+       three_grades,
        {{0, 800, "1.00", "800"}, {800, 1600, "-1.50", "800"}, {1600, 2500, "1.00", "900"}}},
       {"no_point_inside", {850, 1500}, three_grades, {{850, 1500, "-1.50", "650"}}},
-      {"fractional_length", {0.25, 2500}, three_grades,
+      {"fractional_length",
+       {0.25, 2500},
+       three_grades,
        {{0.25, 800, "1.00", "799.750"}, {800, 1600, "-1.50", "800"}, {1600, 2500, "1.00", "900"}}},
       {"level", {0, 2500}, {{0, 100, 0}, {2500, 100, 0}}, {{0, 2500, "0.00", "2500"}}},
   };

@@ -98,6 +98,7 @@ drawing_fixture::drawing_fixture() : folder(unique_folder()) {
 }
 
 drawing_fixture::~drawing_fixture() {
+  if (std::getenv("YXSD_KEEP_TEST_FILES")) return;  // to look at the drawings after a run
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }

@@ -6,6 +6,7 @@
 
 #include "drawing/diagram_context.h"
 #include "drawing_fixture.h"
+#include "platform/program_folder.h"
 
 namespace yxsd {
 namespace {
@@ -206,6 +207,21 @@ TEST_F(drawing_run, command_writes_what_was_drawn_after_a_failure) {
   EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
   ASSERT_EQ(f.shell.opened.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(f.shell.opened[0]));
+}
+
+}  // namespace
+}  // namespace yxsd
+
+namespace yxsd {
+namespace {
+
+TEST(title_block_path, at_a_folder_root_has_no_doubled_separator) {
+  const std::string kept = program_folder();
+  set_program_folder("/");
+  EXPECT_EQ(title_block_path(), "/tk.dwg");
+  set_program_folder("/opt/yxsd");
+  EXPECT_EQ(title_block_path(), "/opt/yxsd/tk.dwg");
+  set_program_folder(kept);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace {
 using testing::drawing_fixture;
 using testing::of_kind_on_layer;
 
-constexpr double u = 50;              // drawing units per paper mm
-constexpr double yP = 207.5 * u;      // y(140) + 67.5 mm
-constexpr double yS = yP + 5 * u;     // vertical-curve symbols
+constexpr double u = 50;           // drawing units per paper mm
+constexpr double yP = 207.5 * u;   // y(140) + 67.5 mm
+constexpr double yS = yP + 5 * u;  // vertical-curve symbols
 
 std::vector<cad::polyline*> profile_polylines(const drawing_fixture& f, int colour) {
   std::vector<cad::polyline*> found;
@@ -143,13 +143,19 @@ struct symbol_case {
 TEST(profile_drawing, vertical_curve_symbols) {
   const double h = 1.5 * u;
   const symbol_case cases[] = {
-      {"crest_and_sag", {0, 2500}, 1,
+      {"crest_and_sag",
+       {0, 2500},
+       1,
        {{{737.5, yS - h}, {737.5, yS}, {800, yS}, {800, yS + h}, {800, yS}, {862.5, yS}, {862.5, yS - h}},
         {{1562.5, yS + h}, {1562.5, yS}, {1600, yS}, {1600, yS - h}, {1600, yS}, {1637.5, yS}, {1637.5, yS + h}}}},
-      {"clipped_at_both_ends", {750, 1637.5}, 1,
+      {"clipped_at_both_ends",
+       {750, 1637.5},
+       1,
        {{{750, yS}, {750, yS}, {800, yS}, {800, yS + h}, {800, yS}, {862.5, yS}, {862.5, yS - h}},
         {{1562.5, yS + h}, {1562.5, yS}, {1600, yS}, {1600, yS - h}, {1600, yS}, {1637.5, yS}, {1637.5, yS}}}},
-      {"point_on_the_range_end_gets_none", {0, 1600}, 1,
+      {"point_on_the_range_end_gets_none",
+       {0, 1600},
+       1,
        {{{737.5, yS - h}, {737.5, yS}, {800, yS}, {800, yS + h}, {800, yS}, {862.5, yS}, {862.5, yS - h}}}},
   };
   for (const symbol_case& c : cases) {

@@ -57,7 +57,9 @@ TEST(sheet_boundaries_refused, leave_the_layout_alone) {
     drawing_layout layout;
     layout.sheet_boundary_count = 7;
     EXPECT_EQ(plan_sheet_boundaries(layout, c.length, c.start, c.end), c.expected) << c.name;
-    if (c.expected != sheet_plan::ok) EXPECT_EQ(layout.sheet_boundary_count, 7) << c.name;
+    if (c.expected != sheet_plan::ok) {
+      EXPECT_EQ(layout.sheet_boundary_count, 7) << c.name;
+    }
   }
 }
 

@@ -11,11 +11,11 @@ namespace {
 using testing::drawing_fixture;
 using testing::of_kind_on_layer;
 
-constexpr double u = 50;            // drawing units per paper mm
-constexpr double sheet = 420 * u;   // distance between sheets
-constexpr double x0p = -35 * u;     // frame corner of sheet 1
+constexpr double u = 50;           // drawing units per paper mm
+constexpr double sheet = 420 * u;  // distance between sheets
+constexpr double x0p = -35 * u;    // frame corner of sheet 1
 constexpr double y0 = -2 * u;
-constexpr double top = 257.5 * u;   // diagram_top of the fixture
+constexpr double top = 257.5 * u;  // diagram_top of the fixture
 
 using corners = std::pair<std::pair<double, double>, std::pair<double, double>>;
 
@@ -29,7 +29,8 @@ std::vector<insert_row> inserts_of(const drawing_fixture& f) {
   std::vector<insert_row> rows;
   for (cad::block_reference* r : f.model().entities_of<cad::block_reference>()) {
     corners c{};
-    if (r->clip()) c = {{r->clip()->lower_left.x, r->clip()->lower_left.y}, {r->clip()->upper_right.x, r->clip()->upper_right.y}};
+    if (r->clip())
+      c = {{r->clip()->lower_left.x, r->clip()->lower_left.y}, {r->clip()->upper_right.x, r->clip()->upper_right.y}};
     rows.push_back({r->block_name(), r->insertion_point().x, c});
   }
   return rows;
@@ -131,9 +132,9 @@ TEST_F(sheet_split, title_blocks_and_page_boxes_with_tk_dwg) {
   EXPECT_EQ(title_blocks, (std::vector<double>{x0p, x0p + sheet, x0p + 2 * sheet}));
   std::vector<std::string> page;
   for (cad::text* t : of_kind_on_layer<cad::text>(f.model(), "页码")) page.push_back(t->content());
-  const std::vector<std::string> expected = {
-      "第          页", "共          页", "1", "3", "K0+000~K1+000", "第          页", "共          页", "2", "3",
-      "K1+000~K2+000",  "第          页", "共          页", "3", "3", "K2+000~K2+500"};
+  const std::vector<std::string> expected = {"第          页", "共          页", "1", "3", "K0+000~K1+000",
+                                             "第          页", "共          页", "2", "3", "K1+000~K2+000",
+                                             "第          页", "共          页", "3", "3", "K2+000~K2+500"};
   EXPECT_EQ(page, expected);
   cad::text& box = testing::only_text(f.model(), "K1+000~K2+000");
   EXPECT_EQ(box.alignment_point().x, x0p + sheet + 355 * u);

@@ -82,7 +82,7 @@ TEST_F(speed_curves, axis_numbers_and_range_stations) {
 struct post_case {
   const char* name;
   int break_count;
-  double back, ahead;  // the one break
+  double back, ahead;                                 // the one break
   std::vector<std::pair<std::string, double>> posts;  // label, chainage
 };
 
@@ -175,9 +175,7 @@ TEST_F(speed_curves, title_legend_and_range_label_of_the_strip) {
   EXPECT_EQ(text("设计速度").color(), 3);
   // The truck's leader runs from the curve down to the kink, then the rule is drawn back to it.
   auto l = lines();
-  auto leader = std::find_if(l.begin(), l.end(), [&](cad::line* x) {
-    return x->color() == 6 && x->start().x == 1250;
-  });
+  auto leader = std::find_if(l.begin(), l.end(), [&](cad::line* x) { return x->color() == 6 && x->start().x == 1250; });
   ASSERT_NE(leader, l.end());
   EXPECT_DOUBLE_EQ((*leader)->end().y, 68.4 * u - d);
   EXPECT_DOUBLE_EQ((*(leader + 1))->start().x, 1250 + d + dx);

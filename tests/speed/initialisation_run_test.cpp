@@ -89,14 +89,20 @@ void expect_invariants(const run_results& r) {
       EXPECT_TRUE(std::isfinite(t.low_speed(c)(k)));
       EXPECT_TRUE(std::isfinite(t.high_speed(c)(k)));
       EXPECT_TRUE(std::isfinite(t.mid_speed(c)(k)));
-      if (is_forward(c)) EXPECT_EQ(t.low_speed(c)(k + 1), t.high_speed(c)(k));
-      else EXPECT_EQ(t.high_speed(c)(k - 1), t.low_speed(c)(k));
+      if (is_forward(c)) {
+        EXPECT_EQ(t.low_speed(c)(k + 1), t.high_speed(c)(k));
+      } else {
+        EXPECT_EQ(t.high_speed(c)(k - 1), t.low_speed(c)(k));
+      }
     }
   }
   for (speed_case c : all_speed_cases) {
     SCOPED_TRACE(speed_case_caption(c));
-    if (is_forward(c)) EXPECT_EQ(t.low_speed(c)(1), r.params.v0(c));
-    else EXPECT_EQ(t.high_speed(c)(n - 1), r.params.v0(c));
+    if (is_forward(c)) {
+      EXPECT_EQ(t.low_speed(c)(1), r.params.v0(c));
+    } else {
+      EXPECT_EQ(t.high_speed(c)(n - 1), r.params.v0(c));
+    }
     const speed_plot_list& l = r.plots.list(c);
     EXPECT_GE(l.plot_count, n);
     for (int k = 2; k <= l.plot_count; ++k) EXPECT_LE(l.plot_x(k - 1), l.plot_x(k));
@@ -185,6 +191,35 @@ TEST_F(run_test, switchback_curve_keeps_its_negative_radius_and_completes) {
   EXPECT_EQ(switchbacks, 1);
 }
 
+TEST_F(run_test, one_straight_flat_stretch_is_one_segment) {
+  route_folder dir;
+  answer({dir.write("straight.jdx", {"直线,100", "QD", "0 0 0 0 0", "ZD", "0 1500 0 0 0"}),
+          dir.write("none.dl", {"-1 -1"}), dir.write("flat.zdm", {"0 50 0", "2000 50 0"})});
+  ASSERT_TRUE(run().success);
+  const segment_table& t = res.segments;
+  ASSERT_EQ(t.seg_boundary_count, 2);
+  EXPECT_EQ(t.seg_boundary(1), 100);
+  EXPECT_EQ(t.seg_boundary(2), 1600);
+  EXPECT_EQ(t.seg_type(1), type_tangent);
+  EXPECT_EQ(t.seg_type_name(1), "平直");
+  EXPECT_EQ(t.seg_half1_name(1), "");
+  EXPECT_EQ(t.seg_half2_name(1), "");
+  EXPECT_EQ(t.seg_low_end_kind(1), 0);
+  EXPECT_EQ(t.seg_high_end_kind(1), 0);
+  expect_invariants(res);
+}
+
+TEST_F(run_test, example_range_across_the_break) {
+  s.use_station_range = 1;
+  s.range_start_station = "1000";
+  s.range_end_station = "B8000";
+  answer(example_route());
+  ASSERT_TRUE(run().success) << d.messages[0].text;
+  EXPECT_EQ(res.params.calc_start_chain, 1000);
+  EXPECT_EQ(res.params.calc_end_chain, 7980);
+  expect_invariants(res);
+}
+
 TEST_F(run_test, cancelling_any_dialog_ends_the_run_with_the_cancel_message) {
   for (int cancelled = 0; cancelled < 3; ++cancelled) {
     SCOPED_TRACE("dialog " + std::to_string(cancelled + 1));
@@ -200,8 +235,12 @@ TEST_F(run_test, cancelling_any_dialog_ends_the_run_with_the_cancel_message) {
     EXPECT_EQ(d.dialogs.size(), static_cast<std::size_t>(cancelled + 1));
     expect_only_message("读取文件被取消！", "错误", message_icon::critical);
     // What was read before the cancel stays in the geometry tables.
-    if (cancelled >= 1) EXPECT_EQ(geo.alignment.jd_count, 6);
-    if (cancelled == 2) EXPECT_EQ(geo.breaks.break_count, 1);
+    if (cancelled >= 1) {
+      EXPECT_EQ(geo.alignment.jd_count, 6);
+    }
+    if (cancelled == 2) {
+      EXPECT_EQ(geo.breaks.break_count, 1);
+    }
   }
 }
 

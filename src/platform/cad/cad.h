@@ -7,7 +7,7 @@
 // Names follow the automation objects (AddLine -> add_line, SendCommand -> send_command).
 // Symbol names (styles, layers, blocks, selection sets) are not case-sensitive, as in CAD.
 // Every failure of an operation throws automation_error; an operation that the program
-// lacks (see application::remove_member) throws missing_member_error.
+// lacks (see application::remove_member) throws missing_member_error. Texts are UTF-8.
 #include <memory>
 #include <optional>
 #include <set>
@@ -400,9 +400,12 @@ class application {
   document* active_document() const { return active_; }       // ActiveDocument; none at start
   const std::vector<std::unique_ptr<document>>& documents() const { return documents_; }
 
-  // Test hooks: emulate an older program that lacks a member (by its automation name, e.g.
-  // "AddLightWeightPolyline", "SetWidth", "TextAlignmentPoint", "SendCommand"); calling it
-  // then throws missing_member_error.
+  // Test hook: emulate an older program that lacks a member, by its automation name; calling
+  // it then throws missing_member_error. The names: Visible, Caption, FullName, Documents, Add,
+  // Activate, TextStyles, Layers, ActiveLayer, Blocks, SelectionSets, Select, CopyObjects,
+  // AddLine, AddLightWeightPolyline, SetWidth, AddCircle, AddPoint, AddText, ScaleFactor,
+  // StyleName, Rotation, VerticalAlignment, HorizontalAlignment, TextAlignmentPoint, Color,
+  // LineWeight, InsertBlock, Regen, SendCommand.
   void remove_member(const std::string& member) { missing_.insert(member); }
   void require(const char* member) const;
 

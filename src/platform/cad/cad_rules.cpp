@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/code_page.h"
 #include "platform/failures.h"
 
 namespace yxsd::cad {
@@ -25,7 +26,7 @@ void check_name(const std::string& name) {
   bool bad = name.empty() || name.size() > 255 || name.front() == ' ' || name.back() == ' ';
   for (char c : name)
     if (refused.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20) bad = true;
-  if (bad) throw automation_error("无效的名称：" + name);
+  if (bad || !is_valid_utf8(name)) throw automation_error("无效的名称：" + name);
 }
 
 void check_finite(double value) {

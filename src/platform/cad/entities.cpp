@@ -4,6 +4,7 @@
 
 #include "platform/cad/cad.h"
 #include "platform/cad/cad_rules.h"
+#include "platform/code_page.h"
 #include "platform/failures.h"
 
 namespace yxsd::cad {
@@ -90,6 +91,7 @@ text::text(document& owner_document, std::string content, point insertion, doubl
   // A line break or other control character would break the text apart in the file.
   for (char c : content_)
     if (static_cast<unsigned char>(c) < 0x20) throw automation_error("单行文字不能含控制字符");
+  if (!is_valid_utf8(content_)) throw automation_error("文字不是有效的 UTF-8 文本");
 }
 
 std::unique_ptr<entity> text::copy() const { return std::make_unique<text>(*this); }

@@ -1,0 +1,104 @@
+// "  生成速度分图" on a route of 160 km: ten sheets drawn, copied into the block, laid out and
+// written as DXF.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "drawing/drawing_state.h"
+#include "drawing/sheet_split.h"
+#include "geometry/route_geometry.h"
+#include "platform/desktop.h"
+#include "platform/program_folder.h"
+#include "settings/settings.h"
+#include "speed/run_results.h"
+
+namespace yxsd {
+namespace {
+
+class quiet_desktop : public desktop {
+ public:
+  std::string last_opened;
+  std::string last_message;
+  std::optional<std::string> open_dialog(const open_dialog_request&) override { return std::nullopt; }
+  void message_box(const std::string& text, const std::string&, message_icon) override { last_message = text; }
+  bool activate_window(const std::string&) override { return true; }
+  bool open_with_default_program(const std::string& path) override {
+    last_opened = path;
+    return true;
+  }
+  bool show_help(const std::string&) override { return true; }
+};
+
+constexpr double route_length = 160000;  // m
+
+void long_alignment(alignment_table& a) {
+  const int curves = 120;
+  a.jd_count = curves + 2;
+  a.jd_chain(1) = 0;
+  a.jd_chain(a.jd_count) = route_length;
+  for (int i = 2; i <= curves + 1; ++i) {
+    const double zh = (i - 1) * 1300.0;
+    a.zh_chain(i) = zh;
+    a.hy_chain(i) = zh + 100;
+    a.qz_chain(i) = a.jd_chain(i) = zh + 300;
+    a.yh_chain(i) = zh + 500;
+    a.hz_chain(i) = zh + 600;
+    a.jd_radius(i) = 800 + i;
+    a.turn_side(i) = i % 2;
+  }
+}
+
+void long_profile(profile_table& p) {
+  for (int k = 0; k <= 200; ++k) {
+    const int i = p.add_row();
+    p.vip_chain(i) = k * 800.0;
+    p.vip_elevation(i) = 100 + (k % 2 ? 12 : 0) + k * 0.2;
+    p.vip_radius_read(i) = p.vip_radius(i) = (k == 0 || k == 200) ? 0 : 8000;
+  }
+  prepare_profile(p);
+}
+
+void long_results(run_results& r) {
+  segment_table& s = r.segments;
+  s.seg_boundary_count = 401;
+  for (int k = 1; k <= 401; ++k) s.seg_boundary(k) = (k - 1) * 400.0;
+  for (int k = 1; k <= 400; ++k) s.seg_type_name(k) = k % 2 ? "平直" : "弯坡";
+  for (speed_case c : all_speed_cases) {
+    speed_plot_list& list = r.plots.list(c);
+    list.plot_count = 801;
+    for (int k = 1; k <= 801; ++k) {
+      list.plot_x(k) = (k - 1) * 200.0;
+      list.plot_speed(k) = (is_car(c) ? 95 : 65) + (k % 5) * 2;
+    }
+  }
+}
+
+void BM_sheet_layout_160_km(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "yxsd-drawing-bench";
+  std::filesystem::create_directories(folder);
+  set_program_folder(folder.string());
+  set_documents_folder(folder.string());
+  settings options;
+  route_geometry geometry;
+  long_alignment(geometry.alignment);
+  geometry.breaks.zone_start(1) = 0;
+  geometry.breaks.zone_end(1) = route_length;
+  long_profile(geometry.profile);
+  run_results results;
+  long_results(results);
+  quiet_desktop shell;
+  for (auto _ : state) {
+    drawing_state drawing;
+    xpcmdbutton7_click(options, shell, geometry, results, drawing);
+    if (!shell.last_message.empty()) state.SkipWithError(shell.last_message.c_str());
+    state.PauseTiming();
+    std::filesystem::remove(shell.last_opened);
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_sheet_layout_160_km)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace yxsd
