@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   // The side windows keep the program running after the main window is closed.
   app.setQuitOnLastWindowClosed(false);
   yxsd::set_program_folder(QCoreApplication::applicationDirPath().toStdString());
-  yxsd::use_program_fonts();
+  yxsd::use_program_look();
 
   yxsd::qt_desktop screen;
   yxsd::qt_side_window_environment environment;

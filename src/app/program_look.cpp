@@ -20,7 +20,8 @@ QString installed_family(const QStringList& families) {
 
 }  // namespace
 
-void use_program_fonts() {
+void use_program_look() {
+  QApplication::setStyle("Fusion");
   // Half-width Latin and full-width Chinese characters of twelve pixels, as in the Chinese
   // system font the captions were measured in.
   const QString sans = installed_family({"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "Droid Sans Fallback", "DejaVu Sans"});

@@ -5,9 +5,10 @@
 
 namespace yxsd {
 
-// The application font (the system's dialog font: twelve-pixel text, in which the captions
-// were measured) and substitutes for the Windows font names the windows ask for.
-void use_program_fonts();
+// One style on every desktop (the windows are laid out for it), the application font (the
+// system's dialog font: twelve-pixel text, in which the captions were measured) and
+// substitutes for the Windows font names the windows ask for.
+void use_program_look();
 
 QFont command_button_font();  // "宋体" 9 point
 QFont tahoma_font(double points);

@@ -120,7 +120,7 @@ bool yxsdt(int xxx, const settings& options, desktop& shell, route_geometry& geo
   }
 }
 
-void report_drawing_failure(desktop& shell, std::exception_ptr failure) {
+void report_drawing_failure(desktop& shell, std::exception_ptr failure) noexcept {
   const char* text = unknown_drawing_error_message;
   try {
     std::rethrow_exception(failure);
@@ -128,7 +128,11 @@ void report_drawing_failure(desktop& shell, std::exception_ptr failure) {
     text = missing_member_message;
   } catch (...) {
   }
-  shell.message_box(text, drawing_error_title, message_icon::critical);
+  try {
+    shell.message_box(text, drawing_error_title, message_icon::critical);
+  } catch (...) {
+    // Nothing is left to tell the user with; the command still ends normally.
+  }
 }
 
 void finish_drawing_command(desktop& shell) {

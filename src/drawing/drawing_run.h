@@ -47,7 +47,7 @@ void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry&
                         drawing_state& state);
 
 // The message of a drawing failure: the missing-member text or the unknown-error text.
-void report_drawing_failure(desktop& shell, std::exception_ptr failure);
+void report_drawing_failure(desktop& shell, std::exception_ptr failure) noexcept;
 
 // The end of a drawing command: the active drawing written and opened; a failure of the
 // writer is reported like a drawing failure.

@@ -185,9 +185,35 @@ std::optional<settings> parse_settings_lines(const std::vector<std::string>& lin
 
 std::optional<settings> load_settings_file() { return load_settings_file(settings_file_path()); }
 
+// The file is written in GBK, so GBK comes first: some GBK texts ("模" is C4 A3) are also
+// valid UTF-8 and would read as other characters. UTF-8 only for what GBK cannot read.
+std::string decode_settings_text(const std::string& bytes) {
+  try {
+    return gbk_to_utf8(bytes);
+  } catch (const conversion_error&) {
+    if (is_valid_utf8(bytes)) return bytes;
+    throw;
+  }
+}
+
+// Lines ended by CR LF, or by LF alone; a last line without an end counts too.
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.emplace_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 std::optional<settings> load_settings_file(const std::string& path) {
   try {
-    return parse_settings_lines(read_text_lines(path));
+    return parse_settings_lines(split_lines(decode_settings_text(read_file_bytes(path))));
   } catch (const program_error&) {
     return std::nullopt;  // cannot be opened or read, or not text of the code page
   }

@@ -22,7 +22,7 @@ void ensure_application() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = new QApplication(argc, argv);  // lives to the end of the process
   app->setQuitOnLastWindowClosed(false);
-  use_program_fonts();
+  use_program_look();
 }
 
 namespace {

@@ -35,6 +35,9 @@ TEST_F(drawing_run, opens_a_new_drawing_with_the_diagram_style) {
   EXPECT_EQ(style->big_font_file(), "fsdb.shx");
   EXPECT_EQ(f.state.connection.acad_doc, &doc);
   EXPECT_TRUE(f.state.connection.acad_app->visible());
+  // The CAD window comes to the front when attached and again before the new drawing.
+  ASSERT_EQ(f.shell.activated.size(), 2u);
+  for (const std::string& caption : f.shell.activated) EXPECT_EQ(caption.substr(0, 3), "CAD");
 }
 
 TEST_F(drawing_run, fills_the_layout_from_the_scales) {

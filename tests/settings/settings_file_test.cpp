@@ -234,6 +234,33 @@ TEST(SettingsFile, LinesEndedByLineFeedAloneAreAccepted) {
   EXPECT_EQ(loaded->speed_file_prefix, "速度");
 }
 
+// Regression: "模" in GBK is C4 A3, which is also valid UTF-8 ("ģ"); a file holding only such
+// characters besides ASCII was read as UTF-8 and loaded the wrong prefix.
+TEST(SettingsFile, GbkTextThatIsAlsoValidUtf8LoadsAsGbk) {
+  temp_folder folder;
+  settings values;
+  values.speed_file_prefix = "模";
+  values.range_start_station = "A100";
+  std::vector<std::string> lines = settings_file_lines(values);
+  std::string bytes;
+  for (const auto& line : lines) bytes += (line == "模" ? std::string("\xC4\xA3") : line) + "\r\n";
+  write_bytes(folder.file("Kestro.ini"), bytes);
+  auto loaded = load_settings_file(folder.file("Kestro.ini"));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->speed_file_prefix, "模");
+}
+
+TEST(SettingsFile, Utf8FileThatIsNotGbkIsAccepted) {
+  temp_folder folder;
+  std::vector<std::string> lines = lines_with({{12, "速度€"}});  // the euro sign has no GBK form
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  write_bytes(folder.file("Kestro.ini"), bytes);
+  auto loaded = load_settings_file(folder.file("Kestro.ini"));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->speed_file_prefix, "速度€");
+}
+
 TEST(SettingsFile, TextLinesLoadUnchanged) {
   auto loaded = parse_settings_lines(lines_with({{1, "80"}, {2, "100"}, {3, "70"}, {10, " K1+200 "}, {12, ""}}));
   ASSERT_TRUE(loaded);

@@ -171,6 +171,8 @@ class worksheet {
 
   template <class Change>
   void change_cells(const range_address& where, Change&& apply);
+  template <class Visit>
+  void visit_cells(const range_address& where, Visit&& visit);
   void set_merged(const range_address& where, bool merge);
 
   std::string name_;

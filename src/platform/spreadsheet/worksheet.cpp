@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -84,14 +85,24 @@ const cell_content* worksheet::cell(int row, int column) const {
   return found == cells_.end() ? nullptr : &found->second;
 }
 
+// Every cell of the rectangle, row by row, made when missing. The cells of a row follow each other
+// in the map, so each one is found (or placed) from the one before instead of by a search.
+template <class Visit>
+void worksheet::visit_cells(const range_address& where, Visit&& visit) {
+  for (int row = where.first_row; row <= where.last_row; ++row) {
+    auto next = cells_.lower_bound({row, where.first_column});
+    for (int column = where.first_column; column <= where.last_column; ++column) {
+      auto at = cells_.try_emplace(next, std::pair{row, column});
+      visit(row, column, at->second);
+      next = std::next(at);
+    }
+  }
+}
+
 template <class Change>
 void worksheet::change_cells(const range_address& where, Change&& apply) {
   check_cell_count(where);
-  for (int row = where.first_row; row <= where.last_row; ++row) {
-    for (int column = where.first_column; column <= where.last_column; ++column) {
-      apply(cells_[{row, column}]);
-    }
-  }
+  visit_cells(where, [&](int, int, cell_content& c) { apply(c); });
 }
 
 void worksheet::set_merged(const range_address& where, bool merge) {
@@ -224,55 +235,53 @@ range_border::range_border(worksheet& sheet, range_address where, int index)
     : sheet_(&sheet), where_(where), index_(index) {}
 
 // A border line is shared by the two cells it separates: both record it, so that every reader
-// shows the later of two crossing settings.
+// shows the later of two crossing settings. Only the cells along the lines are visited.
 template <class Change>
 void range_border::change(Change&& apply) {
   const range_address& w = where_;
-  auto side = [&](int row, int column, border_line cell_format::*member) {
-    if (row < 1 || row > sheet_max_rows || column < 1 || column > sheet_max_columns) return;
-    apply(sheet_->cells_[{row, column}].format.*member);
-  };
   check_cell_count(w);
+  // The rows first..last and columns first..last, less what lies outside the sheet.
+  auto visit = [&](int first_row, int last_row, int first_column, int last_column, auto&& side_of) {
+    range_address cells{std::max(first_row, 1), std::max(first_column, 1), std::min(last_row, sheet_max_rows),
+                        std::min(last_column, sheet_max_columns)};
+    if (cells.first_row > cells.last_row || cells.first_column > cells.last_column) return;
+    sheet_->visit_cells(cells, [&](int row, int column, cell_content& c) { side_of(row, column, c.format); });
+  };
   switch (index_) {
     case xl_edge_left:
-      for (int r = w.first_row; r <= w.last_row; ++r) {
-        side(r, w.first_column, &cell_format::left);
-        side(r, w.first_column - 1, &cell_format::right);
-      }
+      visit(w.first_row, w.last_row, w.first_column - 1, w.first_column, [&](int, int column, cell_format& f) {
+        apply(column == w.first_column ? f.left : f.right);
+      });
       break;
     case xl_edge_right:
-      for (int r = w.first_row; r <= w.last_row; ++r) {
-        side(r, w.last_column, &cell_format::right);
-        side(r, w.last_column + 1, &cell_format::left);
-      }
+      visit(w.first_row, w.last_row, w.last_column, w.last_column + 1, [&](int, int column, cell_format& f) {
+        apply(column == w.last_column ? f.right : f.left);
+      });
       break;
     case xl_edge_top:
-      for (int c = w.first_column; c <= w.last_column; ++c) {
-        side(w.first_row, c, &cell_format::top);
-        side(w.first_row - 1, c, &cell_format::bottom);
-      }
+      visit(w.first_row - 1, w.first_row, w.first_column, w.last_column, [&](int row, int, cell_format& f) {
+        apply(row == w.first_row ? f.top : f.bottom);
+      });
       break;
     case xl_edge_bottom:
-      for (int c = w.first_column; c <= w.last_column; ++c) {
-        side(w.last_row, c, &cell_format::bottom);
-        side(w.last_row + 1, c, &cell_format::top);
-      }
+      visit(w.last_row, w.last_row + 1, w.first_column, w.last_column, [&](int row, int, cell_format& f) {
+        apply(row == w.last_row ? f.bottom : f.top);
+      });
       break;
     case xl_inside_vertical:
-      for (int r = w.first_row; r <= w.last_row; ++r) {
-        for (int c = w.first_column; c < w.last_column; ++c) {
-          side(r, c, &cell_format::right);
-          side(r, c + 1, &cell_format::left);
-        }
-      }
+      // A single column has no inside line and its cells stay as they are.
+      if (w.first_column == w.last_column) break;
+      visit(w.first_row, w.last_row, w.first_column, w.last_column, [&](int, int column, cell_format& f) {
+        if (column > w.first_column) apply(f.left);
+        if (column < w.last_column) apply(f.right);
+      });
       break;
     case xl_inside_horizontal:
-      for (int r = w.first_row; r < w.last_row; ++r) {
-        for (int c = w.first_column; c <= w.last_column; ++c) {
-          side(r, c, &cell_format::bottom);
-          side(r + 1, c, &cell_format::top);
-        }
-      }
+      if (w.first_row == w.last_row) break;
+      visit(w.first_row, w.last_row, w.first_column, w.last_column, [&](int row, int, cell_format& f) {
+        if (row > w.first_row) apply(f.top);
+        if (row < w.last_row) apply(f.bottom);
+      });
       break;
   }
 }
