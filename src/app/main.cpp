@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/program_commands.h"
 #include "app/program_look.h"
 #include "app/program_windows.h"
 #include "platform/program_folder.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   yxsd::qt_side_window_environment environment;
   yxsd::program_windows windows(screen, environment);
   screen.set_owner(&windows.form);
-  // The core's commands are connected here with windows.form.set_commands(...).
+  yxsd::program_commands commands(windows.form, screen);
+  commands.connect();
   windows.start();
   return app.exec();
 }

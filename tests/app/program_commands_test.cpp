@@ -1,0 +1,103 @@
+// The main window's buttons driving the whole program on the example route.
+#include "app/program_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/form1.h"
+#include "platform/program_folder.h"
+#include "qt_test_support.h"
+#include "support/scripted_desktop.h"
+
+namespace yxsd {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ensure_application();
+    set_program_folder(program.path());
+    set_documents_folder(documents.path());
+    form.apply_default_settings();
+    commands.connect();
+  }
+
+  void answer_with_example_route() {
+    const std::string sample = std::string(YXSD_EXAMPLES) + "/sample";
+    screen.dialog_answers = {sample + ".jdx", sample + ".dl", sample + ".zdm"};
+  }
+
+  bool output_buttons_enabled() const {
+    return form.xpcmdbutton1->isEnabled() && form.xpcmdbutton2->isEnabled() && form.xpcmdbutton6->isEnabled() &&
+           form.xpcmdbutton7->isEnabled();
+  }
+
+  int files_in(const std::string& folder, const std::string& extension) const {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().extension() == extension;
+    return n;
+  }
+
+  testing::temp_folder program, documents, speed_folder;
+  testing::scripted_desktop screen;
+  Form1 form{screen};
+  program_commands commands{form, screen};
+};
+
+TEST_F(ProgramCommands, InitialiseOnTheExampleEnablesTheOutputAndEveryCommandWrites) {
+  answer_with_example_route();
+  form.Command1->click();
+  ASSERT_TRUE(screen.messages.empty()) << screen.messages.front().text;
+  EXPECT_TRUE(output_buttons_enabled());
+  EXPECT_TRUE(form.Text(18)->isEnabled());
+  EXPECT_TRUE(form.Text(20)->isEnabled());
+  EXPECT_EQ(form.Text(18)->text(), "3000");
+  EXPECT_EQ(form.Text(20)->text(), "17000");
+  EXPECT_TRUE(fs::exists(program.file("Kestro.ini")));
+
+  form.xpcmdbutton1->click();
+  EXPECT_EQ(files_in(documents.path(), ".xlsx"), 1);
+
+  screen.dialog_answers = {speed_folder.file("any.txt")};
+  form.xpcmdbutton2->click();
+  EXPECT_EQ(files_in(speed_folder.path(), ".txt"), 4);
+
+  form.xpcmdbutton6->click();
+  form.xpcmdbutton7->click();
+  EXPECT_EQ(files_in(documents.path(), ".dxf"), 2);
+  EXPECT_TRUE(screen.messages.empty()) << screen.messages.front().text;
+}
+
+TEST_F(ProgramCommands, ACancelledRunAfterAGoodOneLeavesTheOutputDisabled) {
+  answer_with_example_route();
+  form.Command1->click();
+  ASSERT_TRUE(output_buttons_enabled());
+
+  screen.dialog_answers = {std::nullopt};
+  form.Command1->click();
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "读取文件被取消！");
+  EXPECT_FALSE(output_buttons_enabled());
+  // The fitted boxes keep the values of the last good run.
+  EXPECT_EQ(form.Text(18)->text(), "3000");
+}
+
+TEST_F(ProgramCommands, ARangeStationOutsideTheDataMovesTheFocusToItsBox) {
+  form.set_check(6, 1);
+  form.set_text(10, "-500");
+  answer_with_example_route();
+  form.show();
+  form.Command1->click();
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "桩号-500超出平、纵数据文件，请修改！");
+  EXPECT_TRUE(testing::wait_until([&] { return form.Text(10)->hasFocus(); }));
+  EXPECT_FALSE(output_buttons_enabled());
+}
+
+}  // namespace
+}  // namespace yxsd
