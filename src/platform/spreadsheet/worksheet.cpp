@@ -92,7 +92,8 @@ void worksheet::visit_cells(const range_address& where, Visit&& visit) {
   for (int row = where.first_row; row <= where.last_row; ++row) {
     auto next = cells_.lower_bound({row, where.first_column});
     for (int column = where.first_column; column <= where.last_column; ++column) {
-      auto at = cells_.try_emplace(next, std::pair{row, column});
+      const std::pair key{row, column};
+      auto at = next != cells_.end() && next->first == key ? next : cells_.try_emplace(next, key);
       visit(row, column, at->second);
       next = std::next(at);
     }
