@@ -65,10 +65,31 @@ std::string gbk_to_utf8(std::string_view gbk) { return convert(gbk, "UTF-8", "GB
 
 std::string utf8_to_gbk(std::string_view utf8) { return convert(utf8, "GBK", "UTF-8"); }
 
+namespace {
+
+// Whether valid UTF-8 holds a two-byte sequence. Chinese text in UTF-8 is all three-byte
+// sequences, while GBK text often reads as valid UTF-8 made of two-byte ones ("模" is C4 A3).
+bool has_two_byte_sequence(std::string_view utf8) {
+  for (unsigned char c : utf8)
+    if ((c & 0xE0) == 0xC0) return true;
+  return false;
+}
+
+}  // namespace
+
 std::string decode_input(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (is_valid_utf8(bytes)) return std::string(bytes);
-  return gbk_to_utf8(bytes);
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    bytes.remove_prefix(3);
+    if (is_valid_utf8(bytes)) return std::string(bytes);
+  }
+  bool utf8 = is_valid_utf8(bytes);
+  if (utf8 && !has_two_byte_sequence(bytes)) return std::string(bytes);
+  try {
+    return gbk_to_utf8(bytes);
+  } catch (const conversion_error&) {
+    if (utf8) return std::string(bytes);
+    throw;
+  }
 }
 
 std::string read_file_bytes(const std::string& path) {

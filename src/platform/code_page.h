@@ -14,8 +14,9 @@ std::string gbk_to_utf8(std::string_view gbk);
 // UTF-8 to GBK; a character GBK cannot hold throws conversion_error.
 std::string utf8_to_gbk(std::string_view utf8);
 
-// Input text as read from a file: valid UTF-8 (a byte-order mark dropped) is taken as it is,
-// anything else is read as GBK.
+// Input text as read from a file, in GBK or in UTF-8. Text with a byte-order mark, or valid UTF-8
+// whose characters are all of three or four bytes (as Chinese is), is taken as UTF-8; anything
+// else is read as GBK, and valid UTF-8 that is not GBK as UTF-8.
 std::string decode_input(std::string_view bytes);
 
 // The whole file as bytes; a file that cannot be opened or read throws file_error.

@@ -25,6 +25,12 @@ TEST(CodePage, InputMayBeGbkOrUtf8) {
   EXPECT_EQ(decode_input(speed_gbk), "速度");
   EXPECT_EQ(decode_input("速度"), "速度");
   EXPECT_EQ(decode_input("\xEF\xBB\xBF" "abc"), "abc");
+  EXPECT_EQ(decode_input("JD1"), "JD1");
+  // Regression: GBK "模" (C4 A3) is also valid UTF-8 ("ģ") and was read as such.
+  EXPECT_EQ(decode_input("\xC4\xA3"), "模");
+  EXPECT_EQ(decode_input("\xC4\xA3" "\xCB\xD9\xB6\xC8"), "模速度");
+  EXPECT_EQ(decode_input("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");  // four-byte UTF-8 stays
+  EXPECT_THROW(decode_input("\xFF\xFF"), conversion_error);           // neither GBK nor UTF-8
   EXPECT_FALSE(is_valid_utf8("\xC0\x80"));  // overlong
   EXPECT_FALSE(is_valid_utf8("\xE9\x80"));  // cut short
 }
