@@ -23,6 +23,14 @@ bool starts_with_capital(const std::string& s) { return !s.empty() && s[0] >= 'A
 // Whole kilometre-post form: "K0+000" only for a whole number of metres.
 std::string k_text(double station, bool whole) { return format_k_station(station, whole ? 0 : 3); }
 
+// Only breaks 1 to break_count move a station: the elements after them (the route end, or the
+// lines of a file that declares no breaks) move nothing. Reading the element keeps a zone beyond
+// the table a failure.
+bool shifts(const chainage_break_table& b, int k) {
+  static_cast<void>(b.break_back(k));
+  return k <= b.break_count;
+}
+
 enum class station_check { clear, in_gap, in_overlap };
 
 struct checked_station {
@@ -105,7 +113,8 @@ std::string chain_to_zone_text(const chainage_break_table& b, double chain) {
 
 double station_to_chain(const chainage_break_table& b, int zone, double station) {
   double c = station;
-  for (int k = zone - 1; k >= 1; --k) c = c - b.break_ahead(k) + b.break_back(k);
+  for (int k = zone - 1; k >= 1; --k)
+    if (shifts(b, k)) c = c - b.break_ahead(k) + b.break_back(k);
   return finite(c);
 }
 
@@ -151,7 +160,8 @@ double dlstr_sj(const chainage_break_table& b, const std::string& dlzhstr) {
   if (!starts_with_capital(text)) return leading_number(text);
   const int zone = text[0] - 'A' + 1;
   double c = leading_number(std::string_view(text).substr(1));
-  for (int k = zone - 1; k >= 1; --k) c += b.break_back(k) - b.break_ahead(k);
+  for (int k = zone - 1; k >= 1; --k)
+    if (shifts(b, k)) c += b.break_back(k) - b.break_ahead(k);
   return finite(c);
 }
 

@@ -53,7 +53,8 @@ int zh_dlstr(const chainage_break_table& b, desktop& d, const std::string& zhstr
 // overlap (only the main window is brought to the front; zhdlstr left as it was).
 int zh_dlstr_2(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr);
 
-// Continuous chainage of a station text with optional zone letter; "V" to "Z" throw index_error.
+// Continuous chainage of a station text with optional zone letter; only the route's breaks move it
+// (a letter past the last zone adds nothing), and "V" to "Z" throw index_error.
 double dlstr_sj(const chainage_break_table& b, const std::string& dlzhstr);
 
 // Station text ("K0+000" patterns) of the point where the desired speed is reached.

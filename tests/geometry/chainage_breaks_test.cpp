@@ -237,6 +237,30 @@ TEST(dlstr_sj, zone_letter_beyond_the_table_fails) {
   EXPECT_THROW(dlstr_sj(gap, "Z100"), index_error);
 }
 
+TEST(dlstr_sj, zone_letters_without_breaks_or_past_the_last_zone_move_nothing) {
+  // A zone letter added the lines of a file that declares no breaks (first value -1), and stale
+  // elements past the route end, to the chainage.
+  chainage_break_table declared_none = breaks({{-1, 0}, {300, 320}});
+  declared_none.break_count = 0;
+  chainage_break_table stale = gap;
+  stale.break_back(3) = 900;
+  stale.break_ahead(3) = 950;
+  struct row {
+    const char* name;
+    const chainage_break_table& table;
+    std::string text;
+    double chain;
+  };
+  const row rows[] = {
+      {"no breaks declared", declared_none, "C100", 100},
+      {"past the route end", stale, "D100", 90},
+  };
+  for (const row& r : rows) {
+    EXPECT_DOUBLE_EQ(dlstr_sj(r.table, r.text), r.chain) << r.name;
+    EXPECT_DOUBLE_EQ(station_to_chain(r.table, r.text[0] - 'A' + 1, 100), r.chain) << r.name;
+  }
+}
+
 TEST(chainage_break_table, clear) {
   chainage_break_table b = breaks({{120, 130}});
   b.zone_start(1) = 7;
