@@ -42,7 +42,7 @@ std::string documents_folder() {
   }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw file_error("cannot create the folder " + folder);
+  if (ec) throw file_error("无法建立文件夹 " + folder);
   return folder;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/checked_math.h"
 #include "platform/failures.h"
 #include "platform/number_text.h"
+#include "tables/failure_detail.h"
 #include "tables/output_boxes.h"
 
 namespace yxsd {
@@ -80,7 +81,8 @@ std::string speed_file_line(const std::string& station_text, double speed) {
 std::string speed_file_content(const route_geometry& geometry, const speed_plot_list& list) {
   std::string content;
   for (int k = 1; k <= list.plot_count; ++k) {
-    content += speed_file_line(chain_to_zone_text(geometry.breaks, list.plot_x(k)), list.plot_speed(k));
+    const std::string station = chain_to_zone_text(geometry.breaks, finite(list.plot_x(k)));
+    content += speed_file_line(station, list.plot_speed(k));
     content += "\r\n";
   }
   return content;
@@ -96,7 +98,7 @@ void xpcmdbutton2_click(const settings& options, desktop& screen, const route_ge
   } catch (const file_error& e) {
     screen.message_box(std::string("无法写入速度文件：") + e.what(), "错误", message_icon::critical);
   } catch (const std::exception& e) {
-    screen.message_box(std::string("生成速度文件时出错：") + e.what(), "错误", message_icon::critical);
+    screen.message_box(std::string("生成速度文件时出错：") + failure_detail(e), "错误", message_icon::critical);
   } catch (...) {
     screen.message_box("生成速度文件时出错！", "错误", message_icon::critical);
   }

@@ -4,6 +4,7 @@
 
 #include "geometry/route_geometry.h"
 #include "tables/detailed_table.h"
+#include "tables/failure_detail.h"
 #include "tables/output_boxes.h"
 #include "tables/prescribed_table.h"
 #include "tables/sheet_formatting.h"
@@ -80,7 +81,7 @@ void xpcmdbutton1_click(const settings& options, desktop& screen, const route_ge
   try {
     write_tables(options, screen, geometry, results, connection);
   } catch (const std::exception& e) {
-    failure = e.what();
+    failure = failure_detail(e);
   } catch (...) {
     failure = "未知错误";
   }
@@ -88,7 +89,7 @@ void xpcmdbutton1_click(const settings& options, desktop& screen, const route_ge
   try {
     show_workbook(connection, screen);
   } catch (const std::exception& e) {
-    if (failure.empty()) failure = e.what();
+    if (failure.empty()) failure = failure_detail(e);
   } catch (...) {
     if (failure.empty()) failure = "未知错误";
   }

@@ -21,7 +21,7 @@ void start_excel(spreadsheet_connection& connection);
 
 // The click handler of "  计算出表". The connection is the main window's: each run replaces its
 // application. When the run ends, also by a failure, the workbook is written and opened; a
-// failure then shows table_failure_text with its detail. Never throws.
+// failure then shows table_failure_text with its Chinese detail (failure_detail). Never throws.
 void xpcmdbutton1_click(const settings& options, desktop& screen, const route_geometry& geometry,
                         const run_results& results, spreadsheet_connection& connection);
 

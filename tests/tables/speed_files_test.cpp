@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -222,6 +223,26 @@ TEST_F(speed_files, files_finished_before_a_failure_stay_and_later_ones_are_not_
   EXPECT_TRUE(fs::is_regular_file(folder / "速度_小客车-正向.txt"));
   EXPECT_FALSE(fs::exists(folder / "速度_小客车-返向.txt"));
   EXPECT_FALSE(fs::exists(folder / "速度_大货车-返向.txt"));
+}
+
+TEST_F(speed_files, english_failure_details_are_not_shown) {
+  // The message showed the helper's English description "value is not finite".
+  results.plots.car_fwd = plot_list({{1000, std::nan("")}});
+  run_choosing((folder / "a.txt").string());
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "生成速度文件时出错：数值计算出错（除数为零或结果无效）");
+  EXPECT_EQ(screen.messages[0].title, "错误");
+  EXPECT_EQ(screen.messages[0].icon, message_icon::critical);
+  EXPECT_FALSE(fs::exists(folder / "速度_小客车-正向.txt"));
+}
+
+TEST_F(speed_files, a_non_finite_abscissa_fails_instead_of_writing_station_zero) {
+  // A NaN abscissa was written silently as the station "0.000".
+  results.plots.car_fwd = plot_list({{std::nan(""), 80}});
+  run_choosing((folder / "a.txt").string());
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_EQ(screen.messages[0].text, "生成速度文件时出错：数值计算出错（除数为零或结果无效）");
+  EXPECT_TRUE(files().empty());
 }
 
 }  // namespace

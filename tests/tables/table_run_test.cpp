@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/program_folder.h"
@@ -115,7 +116,7 @@ TEST_F(table_run, a_failing_cell_ends_the_run_and_keeps_what_was_written) {
   results.segments.seg_length(3) = 0;
   run();
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].text, "生成计算表格时出错：division by zero");
+  EXPECT_EQ(screen.messages[0].text, "生成计算表格时出错：数值计算出错（除数为零或结果无效）");
   EXPECT_EQ(screen.messages[0].title, "错误");
   EXPECT_EQ(screen.messages[0].icon, message_icon::critical);
   // Truck reverse was being written; its first rows stay, and the workbook is still opened.
@@ -123,7 +124,7 @@ TEST_F(table_run, a_failing_cell_ends_the_run_and_keeps_what_was_written) {
   EXPECT_EQ(describe(value_at(connection.xl_book->sheet(0), 4, 1)), describe(num(2)));
   ASSERT_EQ(screen.opened.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(screen.opened[0]));
-  EXPECT_EQ(screen.events.back(), "message:生成计算表格时出错：division by zero");
+  EXPECT_EQ(screen.events.back(), "message:生成计算表格时出错：数值计算出错（除数为零或结果无效）");
 }
 
 TEST_F(table_run, a_refused_page_header_ends_the_run_on_the_unnamed_sheet) {
@@ -141,6 +142,35 @@ TEST_F(table_run, a_workbook_that_cannot_be_written_is_reported) {
   ASSERT_EQ(screen.messages.size(), 1u);
   EXPECT_EQ(screen.messages[0].text.rfind("生成计算表格时出错：", 0), 0u) << screen.messages[0].text;
   EXPECT_TRUE(screen.opened.empty());
+}
+
+TEST_F(table_run, english_failure_details_are_not_shown) {
+  // The message showed the helpers' English descriptions ("division by zero", "cannot create the folder ...").
+  struct row {
+    const char* name;
+    void (*spoil)(table_run&);
+    const char* text;
+  };
+  const std::vector<row> rows = {
+      {"zero length", [](table_run& t) { t.results.segments.seg_length(1) = 0; },
+       "生成计算表格时出错：数值计算出错（除数为零或结果无效）"},
+      {"speed not finite", [](table_run& t) { t.results.segments.truck_rev_low(2) = std::nan(""); },
+       "生成计算表格时出错：数值计算出错（除数为零或结果无效）"},
+      {"more segments than the table holds", [](table_run& t) { t.results.segments.seg_boundary_count = 1002; },
+       "生成计算表格时出错：数据超出表格范围"},
+      {"documents folder", [](table_run&) { set_documents_folder("/proc/yxsd-no-such-folder"); },
+       "生成计算表格时出错：文件无法建立或写入"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    results = small_route_results();
+    set_documents_folder(folder);
+    screen.messages.clear();
+    r.spoil(*this);
+    run();
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].text, r.text);
+  }
 }
 
 TEST_F(table_run, nothing_to_open_names_the_saved_file) {
