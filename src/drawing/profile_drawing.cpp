@@ -12,15 +12,9 @@
 namespace yxsd {
 namespace {
 
-// The profile's chainages and elevations as tables for nc.
+// The grade line's elevation at a chainage, between the vertical intersection points.
 double profile_elevation_at(const profile_table& p, double chain) {
-  const int n = p.vip_count;
-  checked_table<double> k(1, n > 0 ? n : 1), z(1, n > 0 ? n : 1);
-  for (int i = 1; i <= n; ++i) {
-    k(i) = p.vip_chain(i);
-    z(i) = p.vip_elevation(i);
-  }
-  return nc(chain, k, z, n);
+  return nc(chain, p.vip_chain, p.vip_elevation, p.vip_count);
 }
 
 // The drawing follows the profile file's vertical curves even when the speeds ignored them.

@@ -152,6 +152,21 @@ TEST(band_table, alignment_symbol_cases) {
        0,
        0,
        {{300, 3.5}, {700, 3.5}, {700, 0}, {1200, 0}}},
+      {"circular_curves_end_at_both_range_ends",
+       {700, 1700},
+       {{300, 300, 500, 700, 700, 800, 1}, {1200, 1200, 1450, 1700, 1700, 650.5, 0}},
+       0,
+       0,
+       0,
+       {{700, 0}, {1200, 0}, {1200, -3.5}, {1700, -3.5}}},
+      // The route start and the ZH and HY share one chainage: no interval of any length holds x0.
+      {"circular_curve_at_the_route_start",
+       {0, 2500},
+       {{0, 0, 200, 400, 400, 800, 1}},
+       0,
+       0,
+       0,
+       {{0, 3.5}, {400, 3.5}, {400, 0}, {2500, 0}}},
       {"no_curves", {0, 2500}, {}, 0, 0, 0, {{0, 0}, {2500, 0}}},
   };
   for (const symbol_case& c : cases) {
@@ -316,6 +331,60 @@ TEST(band_table, vertical_intersection_points_inside_the_range) {
       EXPECT_EQ(static_cast<int>(t->horizontal()), 1);
     }
   EXPECT_EQ(found, (std::vector<std::pair<std::string, double>>{{"+800", 800}, {"+600", 1600}}));
+}
+
+TEST(band_table, texts_have_their_height_colour_and_rotation) {
+  drawing_fixture f;
+  run(f);
+  struct row {
+    const char* content;
+    const char* layer;
+    double height;  // mm
+    int colour;
+    double rotation;
+  } rows[] = {
+      {"分段图", "纵断面图", 4, 1, 0},        {"+300", "纵断面图", 2.5, 151, half_pi},
+      {"R=800", "纵断面图", 2.5, 151, 0},      {"K0+000", "纵断面图", 2.5, 151, half_pi},
+      {"K1", "纵断面图", 2.5, 151, half_pi},   {"+800", "纵断面图", 2, 151, half_pi},
+      {"-1.50", "纵断面图", 2, 151, 0},        {"900", "纵断面图", 2, 151, 0},
+      {"曲线", "分段类型", 2.5, 240, 0},
+  };
+  for (const row& r : rows) {
+    std::vector<cad::text*> found;
+    for (cad::text* t : testing::texts_reading(f.model(), r.content))
+      if (t->layer() == r.layer) found.push_back(t);
+    ASSERT_FALSE(found.empty()) << r.content;
+    for (cad::text* t : found) {
+      EXPECT_EQ(t->height(), r.height * u) << r.content;
+      EXPECT_EQ(t->color(), r.colour) << r.content;
+      EXPECT_DOUBLE_EQ(t->rotation(), r.rotation) << r.content;
+    }
+  }
+}
+
+TEST(band_table, band_lines_have_their_colour_and_weight) {
+  drawing_fixture f;
+  run(f);
+  struct row {
+    const char* name;
+    double x1, y1, x2, y2;  // y in mm above yB
+    int colour, weight;
+  } rows[] = {
+      {"title_column_edge", 0, 0, 0, 57.5, 95, cad::line_weight_by_layer},
+      {"segment_band_line", 0, 5, 2500, 5, 95, cad::line_weight_by_layer},
+      {"alignment_baseline", 0, 25.5, 2500, 25.5, 250, 0},
+      {"kilometre_tick", 1000, 32.5, 1000, 32.5 + 2.1875, 151, cad::line_weight_by_layer},
+      {"vertical_intersection_point_tick", 800, 47.5, 800, 57.5, 6, cad::line_weight_by_layer},
+  };
+  for (const row& r : rows) {
+    const cad::line* found = nullptr;
+    for (cad::line* l : of_kind_on_layer<cad::line>(f.model(), "纵断面图"))
+      if (l->start().x == r.x1 && l->start().y == yB + r.y1 * u && l->end().x == r.x2 && l->end().y == yB + r.y2 * u)
+        found = l;
+    ASSERT_NE(found, nullptr) << r.name;
+    EXPECT_EQ(found->color(), r.colour) << r.name;
+    EXPECT_EQ(found->line_weight(), r.weight) << r.name;
+  }
 }
 
 TEST(band_table, more_than_251_intersection_points_end_the_run) {

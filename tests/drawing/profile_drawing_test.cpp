@@ -123,6 +123,40 @@ TEST(profile_drawing, grade_line_and_design_line) {
   EXPECT_EQ(design[0]->line_weight(), 40);
 }
 
+struct grade_line_case {
+  const char* name;
+  std::vector<double> boundaries;
+  std::vector<std::pair<double, double>> points;  // chainage, elevation
+  int symbols;
+};
+
+TEST(profile_drawing, grade_line_ends_interpolate_between_the_points) {
+  const grade_line_case cases[] = {
+      // Inside the crest at 800 m: the end lies on the grade line, not on the design line.
+      {"ends_inside_slopes", {780, 1610}, {{780, 107.8}, {800, 108}, {1600, 96}, {1610, 96.1}}, 2},
+      {"points_on_the_range_ends_add_no_vertex", {800, 1600}, {{800, 108}, {1600, 96}}, 0},
+  };
+  for (const grade_line_case& c : cases) {
+    drawing_fixture f;
+    testing::set_segments(f.results, c.boundaries, {"平直"});
+    run(f);
+    auto grade = profile_polylines(f, 201);
+    ASSERT_EQ(grade.size(), 1u) << c.name;
+    const auto v = vertices(*grade[0]);
+    ASSERT_EQ(v.size(), c.points.size()) << c.name;
+    for (std::size_t k = 0; k < v.size(); ++k) {  // base 80 m
+      EXPECT_DOUBLE_EQ(v[k].first, c.points[k].first) << c.name;
+      EXPECT_NEAR(v[k].second, yP + (c.points[k].second - 80) * u, 1e-6) << c.name;
+    }
+    EXPECT_EQ(profile_polylines(f, 2).size(), static_cast<std::size_t>(c.symbols)) << c.name;
+  }
+  drawing_fixture f;
+  testing::set_segments(f.results, {780, 1610}, {"平直"});
+  run(f);
+  const double design_780 = 107.8 - 42.5 * 42.5 / 10000;  // on the crest's parabola
+  EXPECT_NEAR(profile_polylines(f, 171)[0]->vertices()[0].y, yP + (design_780 - 80) * u, 1e-6);
+}
+
 TEST(profile_drawing, design_line_ends_at_the_range_end) {
   drawing_fixture f;
   testing::set_segments(f.results, {0, 2495}, {"平直"});
@@ -205,6 +239,72 @@ TEST(profile_drawing, a_range_beyond_the_design_line_limit_ends_the_run) {
   EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
   EXPECT_TRUE(profile_polylines(f, 171).empty());
   EXPECT_EQ(profile_polylines(f, 201).size(), 1u);
+}
+
+// Up to 16,383 design-line points are drawn; one more ends the run before the line.
+TEST(profile_drawing, design_line_point_limit) {
+  struct row {
+    const char* name;
+    double length;  // m
+    bool drawn;
+  } rows[] = {{"last_point_that_fits", 163810, true}, {"one_point_too_many", 163820, false}};
+  for (const row& r : rows) {
+    drawing_fixture f;
+    testing::set_alignment(f.geometry.alignment, 0, r.length, {});
+    testing::set_no_breaks(f.geometry.breaks, 0, r.length);
+    testing::set_profile(f.geometry.profile, {{0, 100, 0}, {r.length, 110, 0}});
+    testing::set_segments(f.results, {0, r.length}, {"平直"});
+    for (auto* list : {&f.results.plots.car_fwd, &f.results.plots.truck_fwd})
+      testing::set_plot(*list, {0, r.length}, {90, 70});
+    EXPECT_EQ(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state), r.drawn) << r.name;
+    auto design = profile_polylines(f, 171);
+    if (r.drawn) {
+      ASSERT_EQ(design.size(), 1u) << r.name;
+      EXPECT_EQ(design[0]->vertices().size(), 16383u) << r.name;
+      EXPECT_EQ(design[0]->vertices().back().x, r.length) << r.name;
+    } else {
+      EXPECT_TRUE(design.empty()) << r.name;
+      ASSERT_EQ(f.shell.messages.size(), 1u) << r.name;
+      EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << r.name;
+    }
+  }
+}
+
+// The grade line holds the range ends and at most 998 points between them.
+TEST(profile_drawing, grade_line_point_limit) {
+  for (int inside : {998, 999}) {
+    drawing_fixture f;
+    std::vector<testing::profile_point> points = {{0, 100, 0}};
+    for (int i = 1; i <= inside; ++i) points.push_back({2.5 * i, i % 2 == 0 ? 100.0 : 100.5, 0});
+    points.push_back({2500, 100, 0});
+    testing::set_profile(f.geometry.profile, points);
+    const bool drawn = inside == 998;
+    EXPECT_EQ(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state), drawn) << inside;
+    if (drawn) {
+      ASSERT_EQ(profile_polylines(f, 201).size(), 1u);
+      EXPECT_EQ(profile_polylines(f, 201)[0]->vertices().size(), 1000u);
+    } else {
+      EXPECT_TRUE(profile_polylines(f, 201).empty());
+      ASSERT_EQ(f.shell.messages.size(), 1u);
+      EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
+    }
+  }
+}
+
+// A profile scale of 0 leaves no elevation step; a negative one would turn the profile upside
+// down into the band table. Both end the run before the ruler, diagram_top untouched.
+TEST(profile_drawing, a_profile_scale_that_is_not_positive_ends_the_run) {
+  for (const char* scale : {"0", "-1000", ""}) {
+    drawing_fixture f;
+    f.options.profile_vertical_scale = scale;
+    f.state.layout.diagram_top = 123;
+    EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)) << scale;
+    ASSERT_EQ(f.shell.messages.size(), 1u) << scale;
+    EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << scale;
+    EXPECT_EQ(f.state.layout.diagram_top, 123) << scale;
+    EXPECT_EQ(profile_polylines(f, 5).size(), 1u) << scale;  // the band table's frame
+    EXPECT_TRUE(profile_polylines(f, 4).empty()) << scale;   // no ruler cell
+  }
 }
 
 }  // namespace
