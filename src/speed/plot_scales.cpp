@@ -88,10 +88,14 @@ double fit_profile_scale(const elevation_range& z, double speed_scale, double gr
   double h = checked_div(120, speed_scale) * 1000 + 22 + 10;  // mm: 120 km/h on the speed axis and the gaps
   double avail = 277 - h - 57.5;                               // mm left for the profile
   double spread = finite(z.zmax - z.zmin);
-  if (!(avail >= smallest_band(z, grid_step))) throw unsuitable_scale_error();
+  // No height left: the first estimate would be a zero or negative scale.
+  if (!(avail > 0)) throw unsuitable_scale_error();
 
-  double s = std::floor(checked_div(spread, avail) * 1000 / 1000) * 1000;
+  double s = finite(std::floor(checked_div(spread, avail) * 1000 / 1000) * 1000);
   double excess = s == 0 ? 1 : checked_div(spread, s) * 1000 - avail;
+  // A first estimate that fits stands; otherwise a height below the smallest band would keep the
+  // search below going for ever.
+  if (excess > 0 && !(avail >= smallest_band(z, grid_step))) throw unsuitable_scale_error();
   // Beyond this cell size the band keeps its smallest height; only a rounding tie can keep the
   // loop going there.
   double settled_cell = 2 * std::max(std::fabs(z.zmin), std::fabs(z.zmax));

@@ -37,10 +37,10 @@ elevation_range profile_elevation_range(double range_start, double range_end, co
 // fits the height the speed diagram leaves (paper mm). speed_scale is the number in Text19
 // (0 throws arithmetic_error); grid_step in paper mm.
 // The band is never less than three grid cells, and never less than four when the elevations
-// straddle 0 m (zmin < 0 <= zmax). When the height left is below that, no scale fits: this
-// throws unsuitable_scale_error at once instead of searching for ever (the run then ends with
-// its message and Text18 keeps its value). A search that can no longer change the band also
-// ends this way.
+// straddle 0 m (zmin < 0 <= zmax). When the first estimate does not fit and the height left is
+// below that band, or no height is left at all, no scale fits: this throws
+// unsuitable_scale_error instead of searching for ever (the run then ends with its message and
+// Text18 keeps its value). A search that can no longer change the band also ends this way.
 double fit_profile_scale(const elevation_range& z, double speed_scale, double grid_step);
 
 // The chainage length (m) of 340 paper mm at the horizontal scale, in whole hundreds, rounded down.

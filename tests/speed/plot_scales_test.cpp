@@ -169,6 +169,14 @@ TEST(profile_scale_test, no_scale_fits_the_height_left) {
   }
 }
 
+TEST(profile_scale_test, regression_an_exact_first_estimate_was_refused_for_a_small_height) {
+  // The height guard refused a profile whose first estimate already fitted exactly, though the
+  // search it guards against was never entered: -10 .. 27.5 m fills the 37.5 mm at 1:1000.
+  EXPECT_EQ(fit_profile_scale({-10, 27.5}, 800, 10), 1000);
+  // Still refused when that estimate does not fit.
+  EXPECT_THROW(fit_profile_scale({-10, 27.6}, 800, 10), unsuitable_scale_error);
+}
+
 TEST(profile_scale_test, a_zero_speed_scale_divides_by_zero) {
   EXPECT_THROW(fit_profile_scale({100, 180}, 0, 10), arithmetic_error);
 }
