@@ -1,5 +1,6 @@
 #include "drawing/diagram_context.h"
 
+#include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "settings/settings.h"
 #include "speed/run_results.h"
@@ -60,7 +61,8 @@ cad::circle& add_coloured_circle(cad::block& space, drawing_point centre, double
   return c;
 }
 
-std::string command_corner(double x, double y) { return format_plain(x) + "," + format_plain(y); }
+// A corner that overflowed fails here rather than being written as 0.
+std::string command_corner(double x, double y) { return format_plain(finite(x)) + "," + format_plain(finite(y)); }
 
 bool trucks_only(const settings& options) { return options.truck_grade_2pct_all == 1; }
 

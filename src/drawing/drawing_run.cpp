@@ -18,17 +18,11 @@
 namespace yxsd {
 namespace {
 
-std::string template_path(const cad::application& app) {
-  const std::string& full = app.full_name();
-  if (full.size() < 9) throw automation_error("the CAD program's path is too short");
-  return full.substr(0, full.size() - 9) + "\\TEMPLATE\\acad.dwt";
-}
-
 cad::document& new_drawing(desktop& shell, cad_connection& connection) {
   start_autocad(shell, connection);
   if (!connection.acad_app) throw automation_error("no CAD program");
   shell.activate_window(connection.acad_app->caption());
-  cad::document& doc = connection.acad_app->add_document(template_path(*connection.acad_app));
+  cad::document& doc = connection.acad_app->add_document(cad_template_path(connection.acad_app->full_name()));
   doc.activate();
   connection.acad_doc = connection.acad_app->active_document();
   if (!connection.acad_doc) throw automation_error("no active drawing");
@@ -79,23 +73,41 @@ double draw_diagram(const diagram_context& c, bool title_block) {
 }  // namespace
 
 void start_autocad(desktop& shell, cad_connection& connection) {
-  try {
-    cad::application* app = cad::running_application();
-    if (!app) {
-      try {
-        app = &cad::start_application();
-      } catch (const std::exception& e) {
-        shell.message_box(e.what(), drawing_error_title, message_icon::none);
-        return;
-      }
+  // Every step on its own: a step that fails is skipped and the next one still runs, so that
+  // only a member the drawing run itself needs ends the run.
+  auto ignoring = [](auto&& step) {
+    try {
+      step();
+    } catch (...) {
     }
-    app->set_visible(true);
-    connection.acad_app = app;
-    connection.acad_doc = app->active_document();
-    shell.activate_window(app->caption());
-  } catch (...) {
-    // Whatever fails here shows up at the run's next call into the CAD program.
+  };
+  cad::application* app = nullptr;
+  ignoring([&] { app = cad::running_application(); });
+  if (!app) {
+    try {
+      app = &cad::start_application();
+    } catch (const std::exception& e) {
+      ignoring([&] { shell.message_box(e.what(), drawing_error_title, message_icon::none); });
+      return;
+    } catch (...) {
+      return;
+    }
   }
+  ignoring([&] { app->set_visible(true); });
+  connection.acad_app = app;
+  ignoring([&] { connection.acad_doc = app->active_document(); });
+  ignoring([&] { shell.activate_window(app->caption()); });
+}
+
+std::string cad_template_path(const std::string& full_name) {
+  // The last nine characters ("\acad.exe"), counted in characters, not bytes.
+  std::size_t end = full_name.size();
+  for (int n = 0; n < 9; ++n) {
+    if (end == 0) throw automation_error("the CAD program's path is too short");
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(full_name[end]) & 0xC0) == 0x80) --end;  // UTF-8 continuation
+  }
+  return full_name.substr(0, end) + "\\TEMPLATE\\acad.dwt";
 }
 
 std::string title_block_path() { return program_file_path("tk.dwg"); }

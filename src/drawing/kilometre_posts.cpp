@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/chainage_breaks.h"
+#include "platform/failures.h"
 #include "platform/number_text.h"
 
 namespace yxsd {
@@ -19,6 +20,8 @@ std::vector<kilometre_post> kilometre_posts(const chainage_break_table& breaks, 
     double k = std::floor((breaks.zone_start(z) + 1000) / 1000) * 1000;
     k = std::max(k, std::floor((x0 - shift) / 1000) * 1000 - 1000);
     for (; k <= end && k + shift < xN + 1000; k += 1000) {
+      // So far out that a kilometre no longer changes the number: the loop would never end.
+      if (k + 1000 == k) throw arithmetic_error("kilometre step lost at this chainage");
       const double x = station_to_chain(breaks, z, k);
       if (x0 < x && x < xN) posts.push_back({x, k, "K" + format_decimals(std::floor(k / 1000), 0)});
     }

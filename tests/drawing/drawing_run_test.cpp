@@ -6,6 +6,7 @@
 
 #include "drawing/diagram_context.h"
 #include "drawing_fixture.h"
+#include "platform/failures.h"
 #include "platform/program_folder.h"
 
 namespace yxsd {
@@ -194,6 +195,16 @@ TEST_F(drawing_run, no_cad_program_shows_its_description_then_the_unknown_error)
   EXPECT_EQ(f.shell.messages[1].icon, message_icon::critical);
 }
 
+TEST_F(drawing_run, a_missing_visible_is_ignored_while_attaching) {
+  // Attaching stopped at the first failing step, so a CAD program without Visible ended the run
+  // with the unknown-error message although the run itself never needs that member.
+  cad::start_application().remove_member("Visible");
+  EXPECT_TRUE(run());
+  EXPECT_TRUE(f.shell.messages.empty());
+  EXPECT_EQ(f.shell.activated.size(), 2u);
+  cad::quit_application();
+}
+
 TEST_F(drawing_run, command_writes_and_opens_the_drawing) {
   xpcmdbutton6_click(f.options, f.shell, f.geometry, f.results, f.state);
   EXPECT_TRUE(f.shell.messages.empty());
@@ -225,6 +236,41 @@ TEST(title_block_path, at_a_folder_root_has_no_doubled_separator) {
   set_program_folder("/opt/yxsd");
   EXPECT_EQ(title_block_path(), "/opt/yxsd/tk.dwg");
   set_program_folder(kept);
+}
+
+}  // namespace
+}  // namespace yxsd
+
+namespace yxsd {
+namespace {
+
+TEST(cad_template_path, drops_the_last_nine_characters) {
+  // The path was cut by bytes, so an executable name with Chinese characters lost the wrong part.
+  struct row {
+    const char* name;
+    const char* full_name;
+    const char* expected;
+  };
+  const row rows[] = {
+      {"usual", "C:\\Program Files\\AutoCAD 2000\\acad.exe", "C:\\Program Files\\AutoCAD 2000\\TEMPLATE\\acad.dwt"},
+      {"chinese_file_name", "D:\\制图\\制图程序.exe", "D:\\制图\\TEMPLATE\\acad.dwt"},
+      {"exactly_nine", "\\acad.exe", "\\TEMPLATE\\acad.dwt"},
+  };
+  for (const row& r : rows) EXPECT_EQ(cad_template_path(r.full_name), r.expected) << r.name;
+  EXPECT_THROW(cad_template_path("acad.exe"), automation_error);
+}
+
+}  // namespace
+}  // namespace yxsd
+
+namespace yxsd {
+namespace {
+
+TEST(command_corner, refuses_a_corner_that_overflowed) {
+  // A corner beyond the double range was written as "0" into the zoom and clip commands.
+  EXPECT_EQ(command_corner(-12.5, 3e5), "-12.5,300000");
+  EXPECT_THROW(command_corner(1.7e308 * 2, 0), arithmetic_error);
+  EXPECT_THROW(command_corner(0, -1.7e308 * 2), arithmetic_error);
 }
 
 }  // namespace

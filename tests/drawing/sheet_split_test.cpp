@@ -128,6 +128,8 @@ TEST_F(sheet_split, title_blocks_and_page_boxes_with_tk_dwg) {
       EXPECT_EQ(r->insertion_point().y, y0);
       EXPECT_EQ(r->x_scale(), 50);
       EXPECT_EQ(r->y_scale(), 50);
+      // Sheet 1 takes H/1000 as z scale too, the later sheets 1.
+      EXPECT_EQ(r->z_scale(), title_blocks.size() == 1 ? 50 : 1);
     }
   EXPECT_EQ(title_blocks, (std::vector<double>{x0p, x0p + sheet, x0p + 2 * sheet}));
   std::vector<std::string> page;

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "drawing/drawing_run.h"
+#include "drawing/kilometre_posts.h"
+#include "geometry/chainage_breaks.h"
+#include "platform/failures.h"
 #include "drawing_fixture.h"
 
 namespace yxsd {
@@ -222,6 +225,20 @@ TEST_F(speed_curves, sheet_layout_has_a_title_per_sheet_and_no_end_circles) {
     EXPECT_NE(x->center().x, 0);
     EXPECT_NE(x->center().x, 2500);
   }
+}
+
+}  // namespace
+}  // namespace yxsd
+
+namespace yxsd {
+namespace {
+
+TEST(kilometre_posts_far_out, fail_instead_of_looping_for_ever) {
+  // At a chainage where adding 1000 m no longer changes the number the post loop never ended.
+  chainage_break_table b;
+  b.zone_start(1) = 1e19 - 1e5;
+  b.zone_end(1) = 2e19;
+  EXPECT_THROW(kilometre_posts(b, 1e19, 1e19 + 1e6), arithmetic_error);
 }
 
 }  // namespace
