@@ -169,6 +169,32 @@ TEST_F(XlsxFile, HoldsWhatTheTableCommandsSet) {
   EXPECT_EQ(file->get("titles", "Sheet1"), "");
 }
 
+// Cells of one column with formats that change back and forth each keep their own.
+TEST_F(XlsxFile, KeepsTheFormatOfEachCellOfAColumn) {
+  SKIP_WITHOUT_OPENPYXL();
+  workbook book("Book1");
+  worksheet& sheet = book.sheet(0);
+  sheet.range("A1:A6").set_value(1);
+  sheet.range("A1").font().set_bold(true);
+  sheet.range("A3").font().set_bold(true);
+  sheet.range("A4").font().set_italic(true);
+  sheet.range("A6").font().set_bold(true);
+  sheet.range("B1:B6").font().set_italic(true);
+  const std::string path = documents.path("columns.xlsx");
+  book.save_as(path);
+  std::optional<xlsx_dump> file = read_xlsx(path);
+  ASSERT_TRUE(file);
+  auto font = [&](const std::string& where) {
+    std::string style = file->get("style", "Sheet1", where);
+    return style.substr(0, style.find('\t'));
+  };
+  const char* expected[][2] = {{"A1", "font=Calibri,11.0,1,0"}, {"A2", "font=Calibri,11.0,0,0"},
+                               {"A3", "font=Calibri,11.0,1,0"}, {"A4", "font=Calibri,11.0,0,1"},
+                               {"A5", "font=Calibri,11.0,0,0"}, {"A6", "font=Calibri,11.0,1,0"},
+                               {"B1", "font=Calibri,11.0,0,1"}, {"B6", "font=Calibri,11.0,0,1"}};
+  for (const auto& [where, style] : expected) EXPECT_EQ(font(where), style) << where;
+}
+
 TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
   SKIP_WITHOUT_OPENPYXL();
   std::ofstream(documents.path("Book1.xlsx")) << "someone else's file";

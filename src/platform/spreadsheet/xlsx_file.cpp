@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/failures.h"
 #include "platform/spreadsheet/format_cache.h"
@@ -88,12 +89,35 @@ void write_merges(const file_workbook& file, lxw_worksheet* ws, const worksheet&
   }
 }
 
+// The cells of a column mostly share one format: the last one met in each column is kept at hand,
+// so that most cells need only a comparison instead of a search of the cache.
+class column_formats {
+ public:
+  explicit column_formats(format_cache& formats) : formats_(&formats) {}
+
+  lxw_format* get(int column, const cell_format& format) {
+    if (static_cast<std::size_t>(column) >= last_.size()) last_.resize(static_cast<std::size_t>(column) + 1);
+    last_format& last = last_[static_cast<std::size_t>(column)];
+    if (last.format == nullptr || !(*last.format == format)) last = {&format, formats_->get(format)};
+    return last.file_format;
+  }
+
+ private:
+  struct last_format {
+    const cell_format* format = nullptr;  // in the sheet, which outlives the writing
+    lxw_format* file_format = nullptr;
+  };
+  format_cache* formats_;
+  std::vector<last_format> last_;
+};
+
 // Write the cells: values with their formats, formatted blanks.
 void write_cells(const file_workbook& file, lxw_worksheet* ws, const worksheet& sheet, format_cache& formats) {
+  column_formats column_format(formats);
   for (const auto& [where, content] : sheet.contents()) {
     lxw_row_t row = file_row(where.first);
     lxw_col_t column = file_column(where.second);
-    lxw_format* f = formats.get(content.format);
+    lxw_format* f = column_format.get(where.second, content.format);
     if (const double* number = std::get_if<double>(&content.value)) {
       file.check(worksheet_write_number(ws, row, column, *number, f));
     } else if (const std::string* text = std::get_if<std::string>(&content.value)) {
