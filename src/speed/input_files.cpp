@@ -59,14 +59,24 @@ void store_data_fields(alignment_table& a, int i, const std::vector<std::string>
   }
 }
 
-// "title,start station": exactly two items, the second a number.
+// "title,start station": exactly two items, the second a number. A title in double quotes may
+// hold commas of its own; the quotes are not part of it.
 void read_plan_header(const std::string& line, alignment_table& a, std::string& route_title) {
-  const auto comma = line.find(',');
-  if (comma == std::string::npos || line.find(',', comma + 1) != std::string::npos)
+  const std::string_view text = line;
+  std::size_t title_end = 0;  // where the search for the separating comma starts
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first != std::string_view::npos && text[first] == '"') {
+    const auto closing = text.find('"', first + 1);
+    if (closing == std::string_view::npos) throw conversion_error("plan header title without its closing quote");
+    title_end = closing + 1;
+  }
+  const auto comma = text.find(',', title_end);
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
     throw conversion_error("plan header is not \"title,start station\"");
-  std::string title = trim_blanks(std::string_view(line).substr(0, comma));
+  std::string title = trim_blanks(text.substr(0, comma));
   if (title.size() >= 2 && title.front() == '"' && title.back() == '"') title = title.substr(1, title.size() - 2);
-  a.start_station = strict_number(trim_blanks(std::string_view(line).substr(comma + 1)));
+  else if (title_end != 0) throw conversion_error("plan header has text after the quoted title");
+  a.start_station = strict_number(trim_blanks(text.substr(comma + 1)));
   route_title = title;
 }
 
@@ -104,7 +114,8 @@ std::vector<std::string> read_input_file(const std::optional<std::string>& chose
   const auto status = std::filesystem::status(*chosen, ec);
   if (status.type() == std::filesystem::file_type::not_found)
     throw program_error("input file does not exist: " + *chosen);
-  if (ec || status.type() == std::filesystem::file_type::directory)
+  // A folder, a device or a pipe cannot be read as a file (a pipe or a device may never end).
+  if (ec || status.type() != std::filesystem::file_type::regular)
     throw input_cancelled("input file cannot be opened: " + *chosen);
   try {
     return read_text_lines(*chosen);

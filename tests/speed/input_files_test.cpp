@@ -2,6 +2,7 @@
 #include "speed/input_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -60,6 +61,32 @@ TEST(plan_file, header_points_and_fields) {
   EXPECT_EQ(a.jd_seven_fields(2), 1);
   EXPECT_EQ(a.jd_seven_fields(3), 0);
   EXPECT_EQ(a.jd_y(3), 100);
+}
+
+TEST(plan_file, quoted_title_may_hold_commas) {
+  // A title in quotes holding a comma was refused as a header of more than two items.
+  struct row {
+    const char* name;
+    const char* header;
+    const char* title;
+  } rows[] = {
+      {"comma in the quotes", "\"G15,沈海高速\",2500", "G15,沈海高速"},
+      {"blanks around the quotes", "  \"示例, 主线\" , 2500", "示例, 主线"},
+      {"quotes without a comma", "\"示例\",2500", "示例"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    alignment_table a;
+    std::string title;
+    read_plan_file({r.header, "QD", "0 0 0 0 0"}, a, title);
+    EXPECT_EQ(title, r.title);
+    EXPECT_EQ(a.start_station, 2500);
+  }
+  for (const char* header : {"\"示例,2500", "\"示例\" 改,2500", "\"G15,沈海\",2500,1"}) {
+    alignment_table a;
+    std::string title;
+    EXPECT_THROW(read_plan_file({header, "QD", "0 0 0 0 0"}, a, title), program_error) << header;
+  }
 }
 
 TEST(plan_file, five_fields_clear_what_an_earlier_load_left) {
@@ -280,6 +307,15 @@ TEST(input_file, cancel_missing_and_unreadable) {
     ADD_FAILURE() << "a missing file is a data-format failure, not a cancel";
   } catch (const program_error&) {
   }
+}
+
+TEST(input_file, pipe_or_device_is_not_read) {
+  // A pipe chosen in the dialog was opened and read, which never ends while nothing writes to it.
+  EXPECT_THROW(read_input_file(std::string("/dev/null")), input_cancelled);
+  testing::route_folder dir;
+  const std::string pipe = dir.file("pipe.jdx");
+  if (::mkfifo(pipe.c_str(), 0600) != 0) GTEST_SKIP() << "no pipes in the temporary folder";
+  EXPECT_THROW(read_input_file(pipe), input_cancelled);
 }
 
 TEST(input_file, gbk_and_utf8_text) {
