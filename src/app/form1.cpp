@@ -12,6 +12,7 @@
 #include "app/aboutfrm.h"
 #include "app/center_form.h"
 #include "app/form1_layout.h"
+#include "app/frame_box.h"
 #include "app/input_controls.h"
 #include "app/program_look.h"
 #include "build_info.h"
@@ -67,6 +68,7 @@ void paint_caption(QWidget& w) {
   QPalette p = w.palette();
   use_system_colour(p, QPalette::Text);
   use_system_colour(p, QPalette::Base);
+  use_system_colour(p, QPalette::WindowText);  // a disabled caption greys, as the system's do
   p.setColor(QPalette::Active, QPalette::WindowText, caption_colour);
   p.setColor(QPalette::Inactive, QPalette::WindowText, caption_colour);
   w.setPalette(p);
@@ -110,7 +112,7 @@ Form1::~Form1() = default;
 
 void Form1::build_frames() {
   for (std::size_t i = 0; i < frames_.size(); ++i) {
-    auto* frame = new QGroupBox(qt_text(layout::frames[i].caption), this);
+    auto* frame = new frame_box(qt_text(layout::frames[i].caption), this);
     frame->setObjectName(QString("Frame%1").arg(i + 1));
     frame->setGeometry(to_pixels(layout::frames[i].place));
     QPalette p = frame->palette();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 
 #include "app/program_commands.h"
 #include "app/program_look.h"
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt sets the user's locale; numbers in files and commands are always written with a point.
+  std::setlocale(LC_NUMERIC, "C");
   // The side windows keep the program running after the main window is closed.
   app.setQuitOnLastWindowClosed(false);
   yxsd::set_program_folder(QCoreApplication::applicationDirPath().toStdString());

@@ -3,7 +3,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "app/browser_panel.h"
@@ -55,10 +57,16 @@ side_window::side_window(const char* name, screen_edge edge, const char* page, s
 
   WebBrowser1 = new browser_panel(this);
   WebBrowser1->setGeometry(to_pixels(browser_place));
-  // The panel reaches beyond the window so that its scroll bars stay out of sight; its
-  // text starts at the window's own top left corner.
+  // The panel reaches beyond the window so that its scroll bar stays out of sight, as the
+  // browser's did; its text fills exactly the window, so no line runs under an edge.
   const QRect shown = to_pixels(browser_place);
-  WebBrowser1->keep_text_clear_of(QMargins(-shown.left(), -shown.top(), 0, 0));
+  WebBrowser1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  WebBrowser1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int bar = WebBrowser1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, WebBrowser1);
+  const int hidden_right = shown.right() + 1 - width();
+  const int hidden_bottom = shown.bottom() + 1 - height();
+  WebBrowser1->keep_text_clear_of(
+      QMargins(-shown.left(), -shown.top(), std::max(0, hidden_right - bar), std::max(0, hidden_bottom)));
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");

@@ -185,6 +185,8 @@ std::optional<settings> parse_settings_lines(const std::vector<std::string>& lin
 
 std::optional<settings> load_settings_file() { return load_settings_file(settings_file_path()); }
 
+namespace {
+
 // The file is written in GBK, so GBK comes first: some GBK texts ("模" is C4 A3) are also
 // valid UTF-8 and would read as other characters. UTF-8 only for what GBK cannot read.
 std::string decode_settings_text(const std::string& bytes) {
@@ -210,6 +212,8 @@ std::vector<std::string> split_lines(const std::string& text) {
   }
   return lines;
 }
+
+}  // namespace
 
 std::optional<settings> load_settings_file(const std::string& path) {
   try {

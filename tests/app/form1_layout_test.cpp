@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "app/form1.h"
+#include "app/frame_box.h"
 #include "qt_test_support.h"
 #include "support/scripted_desktop.h"
 
@@ -197,6 +198,41 @@ TEST_F(Form1Layout, ColoursFontsAndTooltips) {
   for (int n = 1; n <= 16; ++n) {
     bool tip = n == 3 || n == 15 || n == 16;
     EXPECT_EQ(form.Check(n)->toolTip(), tip ? QString::fromUtf8("如不勾选，按直线段考虑") : QString()) << n;
+  }
+}
+
+TEST_F(Form1Layout, DisabledCheckBoxCaptionIsGreyNotTheFrameRed) {
+  // A disabled Check7, Check9 or Check12 (Check14 ticked) showed its caption in its frame's red.
+  Form1 form(screen);
+  form.apply_default_settings();
+  form.set_check(14, 1);
+  const QColor system_disabled = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  for (int n : {7, 9, 12}) {
+    ASSERT_FALSE(form.Check(n)->isEnabled()) << n;
+    EXPECT_EQ(form.Check(n)->palette().color(QPalette::Disabled, QPalette::WindowText), system_disabled) << n;
+    EXPECT_EQ(form.Check(n)->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255)) << n;
+  }
+  for (int n = 1; n <= 20; ++n) {
+    EXPECT_EQ(form.Label(n)->palette().color(QPalette::Disabled, QPalette::WindowText), system_disabled) << n;
+  }
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(form.Option(n)->palette().color(QPalette::Disabled, QPalette::WindowText), system_disabled) << n;
+  }
+}
+
+TEST_F(Form1Layout, FrameLineAndCaptionStayClearOfTheControls) {
+  // The frame line of "初始化选项" ran through Label1 and the top of Text1 (the style put the
+  // line below a caption row that the window's layout does not leave room for).
+  Form1 form(screen);
+  for (int n = 1; n <= 3; ++n) {
+    auto* frame = dynamic_cast<frame_box*>(form.Frame(n));
+    ASSERT_NE(frame, nullptr) << n;
+    const QRect caption(0, 0, 8 + frame->fontMetrics().horizontalAdvance(frame->title()) + 4,
+                        frame->fontMetrics().height());
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      EXPECT_LT(frame->line_top(), child->y()) << n << " " << child->objectName().toStdString();
+      EXPECT_FALSE(caption.intersects(child->geometry())) << n << " " << child->objectName().toStdString();
+    }
   }
 }
 

@@ -138,6 +138,16 @@ TEST(SideWindows, LoadDocksBothWindowsTopmostAndFrameless) {
   EXPECT_EQ(adfrm(environment).page_address(), default_web_site() + "/gdownload.htm");
 }
 
+TEST(SideWindows, PageTextFillsExactlyTheWindow) {
+  // The page wrapped at the panel's width, so the right end of every line lay beyond the window.
+  fake_environment environment;
+  ad1frm left(environment, nowhere);
+  show_side_window(left);
+  QWidget* viewport = left.WebBrowser1->viewport();
+  const QRect in_window(viewport->mapTo(&left, QPoint(0, 0)), viewport->size());
+  EXPECT_EQ(in_window, left.rect());
+}
+
 TEST(SideWindows, Timer2StartsTimer1AtOneMillisecond) {
   fake_environment environment;
   ad1frm left(environment, nowhere);
@@ -191,6 +201,33 @@ TEST(SideWindows, ClosingTheMainWindowLeavesThemOpen) {
   EXPECT_FALSE(windows.form.isVisible());
   EXPECT_TRUE(windows.right_window.isVisible());
   EXPECT_TRUE(windows.left_window.isVisible());
+}
+
+// Inside the event loop: the program runs on while any of its three windows is open, and ends
+// once the window system has closed all of them.
+TEST(SideWindows, ProgramRunsUntilTheLastWindowIsClosed) {
+  testing::temp_folder folder;
+  set_program_folder(folder.path());
+  testing::scripted_desktop screen;
+  fake_environment environment;
+  program_windows windows(screen, environment, nowhere);
+  windows.start();
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+
+  QTimer::singleShot(0, [&] {
+    windows.form.close();
+    windows.right_window.close();
+    QTimer::singleShot(50, [] { QCoreApplication::exit(7); });  // still running by then
+  });
+  guard.start(10000);
+  EXPECT_EQ(QApplication::exec(), 7);
+  EXPECT_TRUE(windows.left_window.isVisible());
+
+  QTimer::singleShot(0, [&] { windows.left_window.close(); });
+  guard.start(10000);
+  EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(SideWindows, ExitEndsEverythingAtOnce) {
