@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/failures.h"
 
@@ -33,10 +35,14 @@ std::size_t numeric_prefix(std::string_view s) {
   return mantissa_end;
 }
 
-double parse(std::string_view s) {
-  std::string copy(s);
-  double v = std::strtod(copy.c_str(), nullptr);
-  if (!std::isfinite(v)) throw conversion_error("number out of range: " + copy);
+// The value of a text that numeric_prefix accepted whole. from_chars reads the point whatever
+// the locale (the window system sets the user's, where the decimal sign may be a comma); it
+// takes no leading "+", and a value beyond the double range is no number.
+std::optional<double> parse(std::string_view s) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double v = 0;
+  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -153,9 +159,7 @@ std::optional<double> read_strict(std::string_view text) {
   while (e > b && is_blank(text[e - 1])) --e;
   std::string_view core = text.substr(b, e - b);
   if (core.empty() || numeric_prefix(core) != core.size()) return std::nullopt;
-  double v = std::strtod(std::string(core).c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  return parse(core);
 }
 
 double strict_number(std::string_view text) {
@@ -169,7 +173,10 @@ double leading_number(std::string_view text) {
   while (b < text.size() && is_blank(text[b])) ++b;
   std::string_view rest = text.substr(b);
   std::size_t n = numeric_prefix(rest);
-  return n == 0 ? 0.0 : parse(rest.substr(0, n));
+  if (n == 0) return 0.0;
+  auto v = parse(rest.substr(0, n));
+  if (!v) throw conversion_error("数值超出范围：" + std::string(rest.substr(0, n)));
+  return *v;
 }
 
 std::string format_decimals(double value, int decimals) {

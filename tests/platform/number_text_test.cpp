@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/failures.h"
 
 namespace yxsd {
@@ -26,6 +32,26 @@ TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
       {"-.5", -0.5}, {".", 0}, {"+", 0}, {"\t7", 7}, {"1 2", 1},
   };
   for (const auto& r : rows) EXPECT_DOUBLE_EQ(leading_number(r.text), r.expected) << '"' << r.text << '"';
+}
+
+// Regression: the readings followed the C locale, which the window system sets to the user's;
+// under a comma-decimal locale "0.325" read as 0.
+TEST(NumberReadings, IgnoreTheLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    // Make the locale in a folder of our own when the system has none installed.
+    std::string folder = (std::filesystem::temp_directory_path() / ("yxsd-locale-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(folder);
+    std::string command = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(command.c_str()) == 0) setenv("LOCPATH", folder.c_str(), 1);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale to be had";
+  }
+  ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
+  EXPECT_EQ(read_strict("0.325"), 0.325);
+  EXPECT_DOUBLE_EQ(leading_number("0.225m"), 0.225);
+  EXPECT_EQ(format_decimals(0.0625, 3), "0.063");
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(FormatDecimals, RoundsHalfAwayFromZeroOnTheValue) {

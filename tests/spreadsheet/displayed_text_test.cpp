@@ -39,8 +39,9 @@ TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
   std::string xlsx = documents.path("shown.xlsx");
   book.save_as(xlsx);
 
+  // The last filter option writes the cells as shown, which is what this test is about.
   std::string command = office + " -env:UserInstallation=file://" + documents.path("profile") +
-                        " --headless --convert-to csv --outdir " + documents.path("") + " " + xlsx +
+                        " --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir " + documents.path("") + " " + xlsx +
                         " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream csv(documents.path("shown.csv"));
