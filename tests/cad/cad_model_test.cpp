@@ -160,6 +160,29 @@ TEST_F(cad_model, the_program_refuses_what_a_cad_program_refuses) {
   for (const row& r : rows) EXPECT_EQ(refusal(r.operation), r.message) << r.name;
 }
 
+TEST_F(cad_model, a_coordinate_too_large_for_the_file_is_refused) {
+  // Any finite value was taken, and writing one beyond 1e238 overflowed dxflib's number buffer.
+  document& drawing = new_drawing();
+  block& model = drawing.model_space();
+  EXPECT_EQ(refusal([&] { model.add_line({0, 0, 0}, {1e250, 1, 0}); }), "数值超出图形的范围");
+  EXPECT_EQ(refusal([&] { model.add_circle({0, 0, 0}, -1e101); }), "数值超出图形的范围");
+  EXPECT_EQ(refusal([&] { model.add_text("a", {0, 0, 0}, 1).set_rotation(1e300); }), "数值超出图形的范围");
+  drawing.add_block({0, 0, 0}, "Kestro");
+  EXPECT_EQ(refusal([&] { model.insert_block({0, 0, 0}, "Kestro", 1e-250, 1, 1, 0); }), "数值超出图形的范围");
+  const std::string huge = "1" + std::string(250, '0');
+  EXPECT_EQ(refusal([&] { drawing.send_command("zoom w\r0,0 " + huge + ",1\r"); }),
+            "无效的点：" + huge + ",1，zoom w\\r0,0 " + huge + ",1\\r");
+  EXPECT_EQ(refusal([&] { model.add_line({0, 0, 0}, {-1e100, 1e100, 0}); }), "accepted");
+}
+
+TEST_F(cad_model, a_name_outside_the_drawing_code_page_is_refused) {
+  // Such a name could only be written in the \U+XXXX form, which readers refuse in names.
+  document& drawing = new_drawing();
+  EXPECT_EQ(refusal([&] { drawing.add_layer("图层한"); }), "无效的名称：图层한");
+  EXPECT_EQ(refusal([&] { drawing.add_text_style("€"); }), "无效的名称：€");
+  EXPECT_EQ(refusal([&] { drawing.add_block({0, 0, 0}, "分段类型"); }), "accepted");
+}
+
 TEST_F(cad_model, a_drawing_file_becomes_one_external_reference_named_after_the_file) {
   testing::temp_folder folder;
   std::string path = folder.file("tk.dwg");

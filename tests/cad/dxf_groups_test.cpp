@@ -106,6 +106,34 @@ TEST_F(dxf_groups, a_character_outside_gbk_is_written_in_the_unicode_form) {
   EXPECT_EQ(values(object_groups(written(), "TEXT"), 1), std::vector<std::string>{"K\\U+D55C1"});
 }
 
+TEST_F(dxf_groups, the_euro_sign_is_written_in_the_unicode_form) {
+  // GBK holds the euro sign as the single byte 0x80, which GBK readers took for no character.
+  drawing->model_space().add_text("速度€", {0, 0, 0}, 1);
+  EXPECT_EQ(values(object_groups(written(), "TEXT"), 1), std::vector<std::string>{utf8_to_gbk("速度") + "\\U+20AC"});
+}
+
+TEST_F(dxf_groups, entities_written_by_dxflib_name_their_owner_block_record) {
+  // Lines, circles, points and texts came out of dxflib's writers without the owner group 330.
+  block& model = drawing->model_space();
+  model.add_line({0, 0, 0}, {1, 1, 0});
+  model.add_circle({0, 0, 0}, 1);
+  model.add_point({0, 0, 0});
+  model.add_text("a", {0, 0, 0}, 1);
+  drawing->copy_objects(model.entities(), drawing->add_block({0, 0, 0}, "Kestro"));
+  std::vector<group> groups = written();
+  auto record_handle = [&](const std::string& name) {
+    for (int skip = 0;; ++skip) {
+      std::vector<group> record = object_groups(groups, "BLOCK_RECORD", skip);
+      if (record.empty() || values(record, 2).at(0) == name) return values(record, 5).at(0);
+    }
+  };
+  const std::string in_block = record_handle("Kestro"), in_model = record_handle("*Model_Space");
+  for (const char* type : {"LINE", "CIRCLE", "POINT", "TEXT"}) {
+    EXPECT_EQ(values(object_groups(groups, type, 0), 330), std::vector<std::string>{in_block}) << type;
+    EXPECT_EQ(values(object_groups(groups, type, 1), 330), std::vector<std::string>{in_model}) << type;
+  }
+}
+
 TEST_F(dxf_groups, a_polyline_writes_its_vertices_with_segment_widths) {
   polyline& p = drawing->model_space().add_lightweight_polyline({0, 0, 0, 10, 5, 10});
   p.set_width(1, 1.5, 0.5);

@@ -167,5 +167,20 @@ TEST_F(dxf_read_back, sheets_are_clipped_inserts_of_one_block) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST_F(dxf_read_back, characters_beyond_gbk_read_back_unchanged) {
+  // The euro sign went out as the GBK byte 0x80, which a GBK reader turns into no character.
+  application& app = start_application();
+  document& drawing = app.add_document("acad.dwt");
+  drawing.set_active_layer(drawing.add_layer("速度图"));
+  drawing.model_space().add_text("速度€ 한글 𠀀", {0, 0, 0}, 1);
+
+  std::vector<std::string> lines = written_and_read(drawing);
+  if (lines.empty()) GTEST_SKIP() << "python3 with ezdxf is not available";
+  EXPECT_EQ(lines.at(0), "audit errors=0 fixes=0");
+  EXPECT_EQ(lines.back(),
+            "TEXT layer=速度图 color=256 lw=-1 text=速度€ 한글 𠀀 insert=(0,0) align=(0,0) h=1 width=1 "
+            "style=Standard rot=0 halign=0 valign=0");
+}
+
 }  // namespace
 }  // namespace yxsd::cad

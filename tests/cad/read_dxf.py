@@ -20,8 +20,14 @@ def pt(v):
     return "(%s,%s)" % (num(v[0]), num(v[1]))
 
 
+def shown(s):
+    """A text as a CAD program shows it: the \\U+XXXX forms decoded, UTF-16 halves joined."""
+    decoded = ezdxf.decode_dxf_unicode(s) if ezdxf.has_dxf_unicode(s) else s
+    return decoded.encode("utf-16", "surrogatepass").decode("utf-16")
+
+
 def look(e):
-    return "layer=%s color=%d lw=%d" % (e.dxf.layer, e.dxf.color, e.dxf.lineweight)
+    return "layer=%s color=%d lw=%d" % (shown(e.dxf.layer), e.dxf.color, e.dxf.lineweight)
 
 
 def clip_of(insert):
@@ -68,7 +74,7 @@ def entity_line(e):
         return head + " at=%s" % pt(e.dxf.location)
     if kind == "TEXT":
         return head + " text=%s insert=%s align=%s h=%s width=%s style=%s rot=%s halign=%d valign=%d" % (
-            e.dxf.text, pt(e.dxf.insert), pt(e.dxf.align_point), num(e.dxf.height), num(e.dxf.width),
+            shown(e.dxf.text), pt(e.dxf.insert), pt(e.dxf.align_point), num(e.dxf.height), num(e.dxf.width),
             e.dxf.style, num(e.dxf.rotation), e.dxf.halign, e.dxf.valign)
     if kind == "INSERT":
         return head + " name=%s at=%s scale=(%s,%s,%s) rot=%s%s" % (
@@ -108,7 +114,7 @@ def main():
     print("xclipframe %s" % doc.header.get("$XCLIPFRAME", "-"))
     print("clayer %s" % doc.header.get("$CLAYER", "-"))
     for layer in doc.layers:
-        print("layer %s color=%d" % (layer.dxf.name, layer.dxf.color))
+        print("layer %s color=%d" % (shown(layer.dxf.name), layer.dxf.color))
     for style in doc.styles:
         print("style %s font=%s bigfont=%s" % (style.dxf.name, style.dxf.font, style.dxf.bigfont))
     for block in doc.blocks:

@@ -20,17 +20,34 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
+namespace {
+
+// The file holds a name in GBK: a character outside it could only go in the \U+XXXX form, which
+// readers refuse in names, and the euro sign (the single GBK byte 0x80) many readers drop.
+bool in_drawing_code_page(const std::string& name) {
+  if (name.find("\xE2\x82\xAC") != std::string::npos) return false;
+  try {
+    utf8_to_gbk(name);
+    return true;
+  } catch (const conversion_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void check_name(const std::string& name) {
   // The characters CAD refuses in symbol names.
   static constexpr std::string_view refused = "<>/\\\":;?*|,=`";
   bool bad = name.empty() || name.size() > 255 || name.front() == ' ' || name.back() == ' ';
   for (char c : name)
     if (refused.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20) bad = true;
-  if (bad || !is_valid_utf8(name)) throw automation_error("无效的名称：" + name);
+  if (bad || !is_valid_utf8(name) || !in_drawing_code_page(name)) throw automation_error("无效的名称：" + name);
 }
 
 void check_finite(double value) {
   if (!std::isfinite(value)) throw automation_error("数值无效（不是有限数）");
+  if (std::abs(value) > largest_value) throw automation_error("数值超出图形的范围");
 }
 
 void check_point(const point& p) {

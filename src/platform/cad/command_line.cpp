@@ -1,5 +1,6 @@
 // SendCommand: the command texts the drawing types into the CAD command line.
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -88,7 +89,8 @@ class command_line {
     std::size_t comma = token.find(',');
     point p;
     if (comma == std::string::npos || !plain_number(std::string_view(token).substr(0, comma), p.x) ||
-        !plain_number(std::string_view(token).substr(comma + 1), p.y))
+        !plain_number(std::string_view(token).substr(comma + 1), p.y) || std::abs(p.x) > largest_value ||
+        std::abs(p.y) > largest_value)
       throw automation_error("无效的点：" + token + "，" + shown());
     return p;
   }

@@ -109,8 +109,10 @@ void write_block(output& out, const block_frame& b, const block_handles& handles
 }  // namespace
 
 void write_entity(output& out, const entity& e, unsigned long owner) {
-  // dxflib's writers take the next handle from the writer itself.
+  // dxflib's writers take the next handle from the writer itself, and write no owner.
   out.w.set_next_handle(out.plan.entities.at(&e));
+  const bool by_dxflib = e.kind() != entity_kind::polyline && e.kind() != entity_kind::block_reference;
+  out.w.set_next_owner(by_dxflib ? owner : 0);
   switch (e.kind()) {
     case entity_kind::line: {
       auto& l = static_cast<const line&>(e);
@@ -139,6 +141,7 @@ void write_entity(output& out, const entity& e, unsigned long owner) {
       write_block_reference(out, static_cast<const block_reference&>(e), owner);
       break;
   }
+  out.w.set_next_owner(0);
 }
 
 void write_blocks(output& out) {

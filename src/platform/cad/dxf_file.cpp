@@ -1,4 +1,5 @@
 // Writing a document as a DXF file, release 2000: the driver, the handle plan, the header.
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -20,6 +21,12 @@ void plan_block(handle_plan& plan, const block& b, block_handles& handles) {
     if (auto* reference = dynamic_cast<const block_reference*>(e); reference && reference->clip())
       plan.clips[reference] = {plan.take(), plan.take(), plan.take()};
   }
+}
+
+// A character GBK holds in one byte above ASCII (the euro sign, 0x80) is read by many readers
+// as no character at all.
+bool single_high_byte(const std::string& gbk) {
+  return gbk.size() == 1 && static_cast<unsigned char>(gbk[0]) >= 0x80;
 }
 
 void append_code_point(std::string& out, unsigned int cp) {
@@ -64,7 +71,8 @@ handle_plan plan_handles(const document& drawing) {
 std::string encode(const std::string& utf8) {
   if (!is_valid_utf8(utf8)) throw automation_error("文字不是有效的 UTF-8 文本");
   try {
-    return utf8_to_gbk(utf8);
+    std::string whole = utf8_to_gbk(utf8);
+    if (utf8.find("\xE2\x82\xAC") == std::string::npos) return whole;  // no euro sign
   } catch (const conversion_error&) {
   }
   // Character by character: what GBK cannot hold goes as the DXF form \U+XXXX.
@@ -74,9 +82,15 @@ std::string encode(const std::string& utf8) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
     std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
     std::string one = utf8.substr(i, n);
+    std::string gbk;
     try {
-      out += utf8_to_gbk(one);
+      gbk = utf8_to_gbk(one);
     } catch (const conversion_error&) {
+      gbk.clear();
+    }
+    if (!gbk.empty() && !single_high_byte(gbk)) {
+      out += gbk;
+    } else {
       unsigned int cp = n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
       for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
       if (cp > 0xFFFF) {
@@ -140,6 +154,19 @@ void write_classes(output& out) {
     w.dxfInt(281, 0);
   }
   w.sectionEnd();
+}
+
+void group_writer::dxfReal(int gc, double value) const {
+  if (!std::isfinite(value) || std::abs(value) > 1e200) throw automation_error("数值超出图形文件的范围");
+  DL_WriterA::dxfReal(gc, value);
+}
+
+void group_writer::dxfHex(int gc, int value) const {
+  DL_WriterA::dxfHex(gc, value);
+  if (gc != 5 || next_owner_ == 0) return;
+  const unsigned long owner = next_owner_;
+  next_owner_ = 0;
+  DL_WriterA::dxfHex(330, static_cast<int>(owner));
 }
 
 }  // namespace dxf

@@ -12,11 +12,20 @@
 
 namespace yxsd::cad::dxf {
 
-// dxflib's ASCII writer, told which handle its own entity writers give next.
+// dxflib's ASCII writer, told which handle its own entity writers give next and which owner
+// to write after that handle (dxflib's entity writers write none).
 class group_writer : public DL_WriterA {
  public:
   using DL_WriterA::DL_WriterA;
   void set_next_handle(unsigned long handle) const { m_handle = handle; }
+  void set_next_owner(unsigned long owner) const { next_owner_ = owner; }
+  // dxflib prints a real in full into a small buffer: a number too large for it throws
+  // automation_error instead.
+  void dxfReal(int gc, double value) const override;
+  void dxfHex(int gc, int value) const override;
+
+ private:
+  mutable unsigned long next_owner_ = 0;
 };
 
 struct block_handles {

@@ -156,6 +156,8 @@ block_reference::block_reference(document& owner_document, point insertion, std:
   for (double s : {x_scale, y_scale, z_scale}) {
     check_finite(s);
     if (s == 0) throw automation_error("插入比例不能为零");
+    // The file holds the inverse of the insert's transform, which must stay in range too.
+    if (std::abs(s) < 1 / largest_value) throw automation_error("数值超出图形的范围");
   }
   check_finite(rotation);
 }
