@@ -1,6 +1,9 @@
 #include "platform/program_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,8 +56,14 @@ std::string next_document_path(const std::string& stem, const std::string& exten
   for (;;) {
     ++n;
     std::filesystem::path p = folder / (stem + std::to_string(n) + extension);
-    std::error_code ec;
-    if (!std::filesystem::exists(p, ec) && !ec) return p.string();
+    // Made here, exclusively, so that another program writing into the folder at the same
+    // moment cannot have its file replaced.
+    int fd = ::open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      return p.string();
+    }
+    if (errno != EEXIST) throw file_error("无法在文件夹 " + folder.string() + " 中建立文件");
   }
 }
 

@@ -17,7 +17,7 @@ void set_documents_folder(const std::string& folder);
 std::string documents_folder();
 
 // The first "<stem>N<extension>" (N counting up from 1 through the process) that does not
-// exist yet in the documents folder; never an existing file.
+// exist yet in the documents folder, made there as an empty file for the caller to write.
 std::string next_document_path(const std::string& stem, const std::string& extension);
 
 }  // namespace yxsd
