@@ -65,6 +65,8 @@ TEST(Worksheet, RefusesNamesTheFileCannotHold) {
       {"HISTORY", "工作表名称无效：\"HISTORY\""},
       {"sheet2", "工作表名称已被使用：\"sheet2\""},
       {"\xff\xfe", "工作表名称无效：\"\xff\xfe\""},
+      // A control character in a name made the written file unreadable.
+      {"a\x01b", "工作表名称无效：\"a\x01b\""},
   };
   for (auto [name, message] : refused) {
     EXPECT_EQ(failure_of([&] { sheet.set_name(name); }), message) << name;
@@ -144,12 +146,40 @@ TEST(Range, RefusesValuesTheSpreadsheetDoesNotKnow) {
   EXPECT_NE(failure_of([&] { r.set_column_width(256); }), "(no failure)");
   EXPECT_NE(failure_of([&] { r.set_row_height(410); }), "(no failure)");
   EXPECT_NE(failure_of([&] { r.set_number_format_local(""); }), "(no failure)");
+  // Control characters would make the written file unreadable.
+  EXPECT_EQ(failure_of([&] { r.set_number_format_local("0.0\x01"); }), "数字格式无效：\"0.0\x01\"");
+  EXPECT_NE(failure_of([&] { r.font().set_name("宋\x02体"); }), "(no failure)");
   EXPECT_EQ(failure_of([&] { r.borders(6); }), "边框序号无效：6");
   EXPECT_EQ(failure_of([&] { r.borders(13); }), "边框序号无效：13");
   EXPECT_NE(failure_of([&] { r.borders(7).set_weight(3); }), "(no failure)");
   EXPECT_NE(failure_of([&] { r.borders(7).set_line_style(2); }), "(no failure)");
   EXPECT_NE(failure_of([&] { r.borders(7).set_color_index(57); }), "(no failure)");
   EXPECT_TRUE(book.sheet(0).contents().empty());
+}
+
+// A format code of more than 127 bytes in the file was cut short by the file writer, perhaps in
+// the middle of a character, and the written file could not be read.
+TEST(Range, RefusesNumberFormatsTooLongForTheFile) {
+  struct length_case {
+    const char* name;
+    std::string pattern;
+    bool accepted;
+  };
+  std::string units;
+  for (int i = 0; i < 41; ++i) units += "米";  // 123 bytes, quoted in the file: 125
+  const length_case cases[] = {
+      {"127 bytes", std::string(127, '0'), true},
+      {"128 bytes", std::string(128, '0'), false},
+      {"quoted text within the limit", units, true},
+      {"quoting passes the limit", "000" + units, false},  // 3 + 2 quotes + 123
+  };
+  for (const length_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    workbook book("Book1");
+    cell_range r = book.sheet(0).range("A1");
+    std::string failure = failure_of([&] { r.set_number_format_local(c.pattern); });
+    EXPECT_EQ(failure, c.accepted ? "(no failure)" : "数字格式过长：\"" + c.pattern + "\"");
+  }
 }
 
 TEST(Range, TakesOnlyWidthsAndHeightsForWholeColumnsAndRows) {

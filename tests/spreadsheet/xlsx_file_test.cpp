@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/failures.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "platform/spreadsheet/xlsx_failure.h"
 #include "support/scripted_desktop.h"
 #include "temp_folder.h"
 #include "xlsx_dump.h"
@@ -247,7 +250,7 @@ TEST_F(XlsxFile, ReportsAFileThatCannotBeWritten) {
     FAIL() << "no failure";
   } catch (const automation_error& e) {
     EXPECT_EQ(std::string(e.what()),
-              "表格文件 " + path + " 无法写入（" + lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE) + "）");
+              "表格文件 " + path + " 无法写入（文件无法建立，文件夹不存在或没有写入权限）");
   }
 }
 
@@ -267,6 +270,35 @@ TEST_F(XlsxFile, KeepsTheFirstCellOfAMergedAreaEmptyWhenNothingWasWritten) {
   EXPECT_EQ(file->get("cell", "Sheet1", "A1"), "(missing)");
   EXPECT_EQ(file->get("cell", "Sheet1", "B5"), "n\t7.5");
   EXPECT_EQ(file->get("style", "Sheet1", "B5").substr(0, 21), "font=Calibri,11.0,1,0");
+}
+
+// A control character in the header (a route title read from a file) made the whole file unreadable.
+TEST_F(XlsxFile, LeavesControlCharactersOutOfHeaderAndFooter) {
+  SKIP_WITHOUT_OPENPYXL();
+  workbook book("Book1");
+  sheet_page_setup setup = book.sheet(0).page_setup();
+  setup.set_left_header("&11\n\n\n      G312\x1a\x01");
+  setup.set_right_footer("审\x07核：\t");
+  std::string path = documents.path("control.xlsx");
+  book.save_as(path);
+  std::optional<xlsx_dump> file = read_xlsx(path);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->get("raw_header", "Sheet1"), "&L&11\\n\\n\\n      G312");
+  EXPECT_EQ(file->get("raw_footer", "Sheet1"), "&R审核：\\t");
+}
+
+// The library's English error texts (lxw_strerror) reached the user's message box inside a Chinese one.
+TEST(XlsxFailureReason, GivesEveryLibraryErrorInChinese) {
+  for (int code = LXW_NO_ERROR + 1; code < LXW_MAX_ERRNO; ++code) {
+    std::string reason = xlsx_failure_reason(static_cast<lxw_error>(code));
+    SCOPED_TRACE(lxw_strerror(static_cast<lxw_error>(code)));
+    EXPECT_FALSE(reason.empty());
+    auto ascii_letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(), ascii_letter), 0) << reason;
+  }
+  EXPECT_EQ(xlsx_failure_reason(LXW_ERROR_MEMORY_MALLOC_FAILED), "内存不足");
+  // A code the library may add later keeps its number.
+  EXPECT_EQ(xlsx_failure_reason(LXW_MAX_ERRNO), "错误代码 " + std::to_string(LXW_MAX_ERRNO));
 }
 
 // The file writer reads a header margin of 0 as "not given" and would put its default there.

@@ -19,6 +19,12 @@ constexpr std::size_t max_text_length = 32767;
 
 bool valid_utf8(const std::string& text) { return is_valid_utf8(text); }
 
+// Names and patterns are written into the file as they are: a control character would make it
+// unreadable.
+bool has_control_character(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 std::size_t utf8_length(const std::string& text) {
   std::size_t n = 0;
   for (char c : text) {
@@ -58,7 +64,7 @@ void check_cell_count(const range_address& where) {
 // ---- worksheet ------------------------------------------------------------------------------
 
 void worksheet::set_name(const std::string& name) {
-  if (name.empty() || !valid_utf8(name) || utf8_length(name) > 31 ||
+  if (name.empty() || !valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31 ||
       name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
       name.back() == '\'' || lower_ascii(name) == "history") {
     throw automation_error("工作表名称无效：\"" + name + "\"");
@@ -179,9 +185,11 @@ void cell_range::set_orientation(int orientation) {
 }
 
 void cell_range::set_number_format_local(const std::string& pattern) {
-  if (pattern.empty() || !valid_utf8(pattern) || pattern.size() > 255) {
+  if (pattern.empty() || !valid_utf8(pattern) || has_control_character(pattern) || pattern.size() > 255) {
     throw automation_error("数字格式无效：\"" + pattern + "\"");
   }
+  // The file writer keeps at most 127 bytes of a format code and would cut a longer one anywhere.
+  if (file_number_format(pattern).size() > 127) throw automation_error("数字格式过长：\"" + pattern + "\"");
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.number_format = pattern; });
 }
 
@@ -211,7 +219,7 @@ range_border cell_range::borders(int index) {
 range_font::range_font(worksheet& sheet, range_address where) : sheet_(&sheet), where_(where) {}
 
 void range_font::set_name(const std::string& name) {
-  if (name.empty() || !valid_utf8(name) || utf8_length(name) > 31) {
+  if (name.empty() || !valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31) {
     throw automation_error("字体名称无效：\"" + name + "\"");
   }
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.font_name = name; });

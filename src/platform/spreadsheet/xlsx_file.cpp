@@ -8,6 +8,7 @@
 #include "platform/failures.h"
 #include "platform/spreadsheet/format_cache.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "platform/spreadsheet/xlsx_failure.h"
 
 namespace yxsd {
 namespace {
@@ -34,7 +35,7 @@ class file_workbook {
   }
 
   [[noreturn]] void fail(lxw_error error) const {
-    throw automation_error("表格文件 " + path_ + " 无法写入（" + lxw_strerror(error) + "）");
+    throw automation_error("表格文件 " + path_ + " 无法写入（" + xlsx_failure_reason(error) + "）");
   }
   void check(lxw_error error) const {
     if (error != LXW_NO_ERROR) fail(error);
@@ -133,6 +134,18 @@ void write_cells(const file_workbook& file, lxw_worksheet* ws, const worksheet& 
   }
 }
 
+// The header and footer go into the file as they are, and a control character there would make
+// it unreadable; such characters show nothing in print, so they are left out. Line feeds stay.
+std::string printable_header_text(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 || c == '\n' || c == '\t' || c == '\r') out += c;
+  }
+  return out;
+}
+
 // Write the page set-up: print titles, header, footer, margins, paper and orientation.
 void write_page_setup(const file_workbook& file, lxw_worksheet* ws, const page_setup_values& p) {
   constexpr double points_per_inch = 72;
@@ -145,8 +158,8 @@ void write_page_setup(const file_workbook& file, lxw_worksheet* ws, const page_s
   header_options.margin = std::max(p.header_margin / points_per_inch, least_margin);
   lxw_header_footer_options footer_options{};
   footer_options.margin = std::max(p.footer_margin / points_per_inch, least_margin);
-  std::string header = header_footer_text(p.left_header, p.center_header, p.right_header);
-  std::string footer = header_footer_text(p.left_footer, p.center_footer, p.right_footer);
+  std::string header = printable_header_text(header_footer_text(p.left_header, p.center_header, p.right_header));
+  std::string footer = printable_header_text(header_footer_text(p.left_footer, p.center_footer, p.right_footer));
   file.check(worksheet_set_header_opt(ws, header.c_str(), &header_options));
   file.check(worksheet_set_footer_opt(ws, footer.c_str(), &footer_options));
   worksheet_set_margins(ws, p.left_margin / points_per_inch, p.right_margin / points_per_inch,
