@@ -58,8 +58,8 @@ TEST_F(finish_document_test, when_nothing_opens_the_file_a_message_names_it) {
   std::optional<std::string> path = finish_document(shell);
   ASSERT_TRUE(path);
   ASSERT_EQ(shell.messages.size(), 1u);
-  EXPECT_EQ(shell.messages[0].text, "图形已保存为 " + *path);
-  EXPECT_EQ(shell.messages[0].title, "运行速度计算 V2.5");
+  EXPECT_EQ(shell.messages[0].text, "图形已保存为 " + *path + "，没有可以打开它的程序。");
+  EXPECT_EQ(shell.messages[0].title, "提示");
   EXPECT_EQ(shell.messages[0].icon, message_icon::information);
 }
 

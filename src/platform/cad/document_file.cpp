@@ -3,10 +3,11 @@
 
 #include "platform/failures.h"
 #include "platform/program_folder.h"
+#include "platform/written_document.h"
 
 namespace yxsd::cad {
 
-std::string saved_drawing_message(const std::string& path) { return "图形已保存为 " + path; }
+std::string saved_drawing_message(const std::string& path) { return written_document_message("图形", path); }
 
 std::optional<std::string> finish_document(desktop& shell) {
   application* app = running_application();
@@ -21,8 +22,7 @@ std::optional<std::string> finish_document(desktop& shell) {
   write_dxf(drawing, path);
   drawing.mark_saved();
   drawing.set_saved_path(path);
-  if (!shell.open_with_default_program(path))
-    shell.message_box(saved_drawing_message(path), main_window_caption, message_icon::information);
+  show_written_document(shell, "图形", path);
   return path;
 }
 

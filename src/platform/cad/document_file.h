@@ -15,7 +15,7 @@ void write_dxf(const document& drawing, const std::string& path);
 
 // The end of every drawing command, also when it failed part way: when the active document
 // has unsaved changes, writes it to the next free "DrawingN.dxf" of the documents folder and
-// opens it with the default program; when nothing can open it, shows "图形已保存为 <path>".
+// opens it with the default program; when nothing can open it, shows "图形已保存为 <path>，没有可以打开它的程序。".
 // Returns the file written, or nothing when there was nothing new to write.
 // A failure of the writer throws automation_error.
 std::optional<std::string> finish_document(desktop& shell);

@@ -1,12 +1,13 @@
+#include <filesystem>
+
 #include "platform/desktop.h"
 #include "platform/program_folder.h"
+#include "platform/written_document.h"
 #include "platform/spreadsheet/spreadsheet.h"
 
 namespace yxsd {
 
-std::string workbook_saved_message(const std::string& path) {
-  return "表格已保存为 " + path + "，没有可以打开它的程序。";
-}
+std::string workbook_saved_message(const std::string& path) { return written_document_message("表格", path); }
 
 std::vector<std::string> finish_application(application& app, desktop& desk) {
   std::vector<std::string> written;
@@ -15,12 +16,17 @@ std::vector<std::string> finish_application(application& app, desktop& desk) {
     workbook& book = app.book(i);
     if (!book.written_path().empty()) continue;
     std::string path = next_document_path("Book", ".xlsx");
-    book.save_as(path);
+    try {
+      book.save_as(path);
+    } catch (...) {
+      // The name was taken by an empty file; leave nothing behind.
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      throw;
+    }
     book.set_written_path(path);
     written.push_back(path);
-    if (!desk.open_with_default_program(path)) {
-      desk.message_box(workbook_saved_message(path), "提示", message_icon::information);
-    }
+    show_written_document(desk, "表格", path);
   }
   return written;
 }
