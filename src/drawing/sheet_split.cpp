@@ -8,17 +8,12 @@
 #include "platform/checked_math.h"
 #include "platform/desktop.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 #include "settings/settings.h"
 #include "speed/run_results.h"
 
 namespace yxsd {
 namespace {
-
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // The layout of the sheets after the run: the block, its clipped inserts and what goes on top.
 struct sheet_layout {
@@ -142,7 +137,7 @@ void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, 
   label("共          页", 367.5, 274.5);
   label(format_decimals(ii, 0), 342.5, 274.5);
   label(format_decimals(szymzs, 0), 367.5, 274.5);
-  label(trimmed(sj_dlstr_3(breaks, zhqz)) + "~" + trimmed(sj_dlstr_3(breaks, zhzz)), 355, 269.5);
+  label(trim_blanks(sj_dlstr_3(breaks, zhqz)) + "~" + trim_blanks(sj_dlstr_3(breaks, zhzz)), 355, 269.5);
 }
 
 void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,

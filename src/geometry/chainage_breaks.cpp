@@ -5,18 +5,12 @@
 #include "platform/checked_math.h"
 #include "platform/desktop.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 
 namespace yxsd {
 namespace {
 
 const char* const refused_title = "数据有误";
-
-std::string trimmed(const std::string& s) {
-  std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  std::size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
 
 bool starts_with_capital(const std::string& s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
 
@@ -59,7 +53,7 @@ checked_station check_typed_station(const chainage_break_table& b, const std::st
   int zone = 1;
   for (int k = 1; k <= b.break_count; ++k)
     if (v > b.break_back(k)) ++zone;
-  out.zoned = zone_letter(zone) + trimmed(zhstr);
+  out.zoned = zone_letter(zone) + trim_blanks(zhstr);
   return out;
 }
 
@@ -119,7 +113,7 @@ double station_to_chain(const chainage_break_table& b, int zone, double station)
 }
 
 int zh_dlstr(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr) {
-  const std::string text = trimmed(zhstr);
+  const std::string text = trim_blanks(zhstr);
   if (text.empty() || starts_with_capital(text) || b.break_count == 0) {
     zhdlstr = zhstr;
     return 1;
@@ -142,7 +136,7 @@ int zh_dlstr(const chainage_break_table& b, desktop& d, const std::string& zhstr
 }
 
 int zh_dlstr_2(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr) {
-  if (starts_with_capital(trimmed(zhstr)) || b.break_count == 0) {
+  if (starts_with_capital(trim_blanks(zhstr)) || b.break_count == 0) {
     zhdlstr = zhstr;
     return 1;
   }
@@ -156,7 +150,7 @@ int zh_dlstr_2(const chainage_break_table& b, desktop& d, const std::string& zhs
 }
 
 double dlstr_sj(const chainage_break_table& b, const std::string& dlzhstr) {
-  const std::string text = trimmed(dlzhstr);
+  const std::string text = trim_blanks(dlzhstr);
   if (!starts_with_capital(text)) return leading_number(text);
   const int zone = text[0] - 'A' + 1;
   double c = leading_number(std::string_view(text).substr(1));

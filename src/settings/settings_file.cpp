@@ -12,6 +12,7 @@
 #include "platform/failures.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
+#include "platform/text.h"
 
 namespace yxsd {
 namespace {
@@ -45,23 +46,6 @@ std::string to_gbk_lenient(std::string_view utf8) {
   return out;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  std::size_t b = text.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  std::size_t e = text.find_last_not_of(" \t");
-  return text.substr(b, e - b + 1);
-}
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 [[noreturn]] void fail_save(const std::string& path, const std::string& why) {
   throw file_error("cannot write the settings file " + path + ": " + why);
@@ -155,9 +139,9 @@ std::optional<int> read_check_line(std::string_view line) {
 }
 
 std::optional<bool> read_option_line(std::string_view line) {
-  std::string_view word = trim_blanks(line);
-  if (equals_ignoring_case(word, "true")) return true;
-  if (equals_ignoring_case(word, "false")) return false;
+  const std::string word = trim_blanks(line);
+  if (equals_ignoring_ascii_case(word, "true")) return true;
+  if (equals_ignoring_ascii_case(word, "false")) return false;
   std::optional<double> value = read_strict(line);
   if (!value) return std::nullopt;
   return *value != 0.0;

@@ -124,13 +124,6 @@ std::vector<std::string> read_input_file(const std::optional<std::string>& chose
   }
 }
 
-std::string trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string clean_line(std::string_view line) {
   std::string out;
   out.reserve(line.size());

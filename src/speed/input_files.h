@@ -8,6 +8,7 @@
 
 #include "platform/desktop.h"
 #include "platform/failures.h"
+#include "platform/text.h"
 #include "settings/settings.h"
 
 namespace yxsd {
@@ -32,8 +33,6 @@ open_dialog_request profile_file_dialog();
 // failure); text that is neither UTF-8 nor GBK throws conversion_error.
 std::vector<std::string> read_input_file(const std::optional<std::string>& chosen);
 
-// Blanks (the space character) removed at both ends.
-std::string trim_blanks(std::string_view text);
 
 // Line cleaning: trimmed, tabs as blanks, every run of blanks reduced to one.
 std::string clean_line(std::string_view line);

@@ -7,6 +7,7 @@
 #include "platform/checked_math.h"
 #include "platform/failures.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 #include "tables/failure_detail.h"
 #include "tables/output_boxes.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 // Column at which the speed starts (1-based), as the print position of the original layout.
 constexpr std::size_t speed_column = 15;
-
-std::string trim_blanks(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
 
 // Creates (or replaces) the file and writes the content; file_error when any step fails.
 void write_speed_file(const std::string& path, const std::string& content) {

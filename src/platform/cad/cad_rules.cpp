@@ -6,19 +6,11 @@
 
 #include "platform/code_page.h"
 #include "platform/failures.h"
+#include "platform/text.h"
 
 namespace yxsd::cad {
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+bool same_name(std::string_view a, std::string_view b) { return equals_ignoring_ascii_case(a, b); }
 
 namespace {
 
