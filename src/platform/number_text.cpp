@@ -54,66 +54,58 @@ struct decimal_text {
   std::string fraction;  // exactly `decimals` digits
 };
 
-decimal_text round_decimal(double value, int decimals) {
-  decimal_text out;
-  if (!std::isfinite(value)) value = 0.0;
+// The decimal digits of a non-negative value written to 15 significant digits:
+// value = 0.digits * 10^point.
+void fifteen_digits(double value, std::string& digits, int& point) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  // buf: d.dddddddddddddde[+-]xx
-  std::string digits;
-  digits += buf[0];
+  std::snprintf(buf, sizeof buf, "%.14e", value);  // d.dddddddddddddde[+-]xx
+  digits.assign(1, buf[0]);
   digits.append(buf + 2, 14);
-  int exponent = std::atoi(buf + 17);
-  // digits represent d0.d1d2... * 10^exponent; the decimal point sits after exponent+1 digits.
-  int point = exponent + 1;
-  int keep = point + decimals;  // digits kept before rounding
-  std::string kept;
-  if (keep <= 0) {
-    // The value rounds to 0 or to one unit of the last place.
-    bool up = keep == 0 && digits[0] >= '5';
-    std::string all(static_cast<std::size_t>(decimals), '0');
-    out.integer = "0";
-    if (up) {
-      if (decimals == 0) out.integer = "1";
-      else all.back() = '1';
+  point = std::atoi(buf + 17) + 1;
+}
+
+// Adds one unit to a string of decimal digits.
+std::string plus_one(std::string digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return digits;
     }
-    out.fraction = all;
-    out.negative = value < 0 && up;
-    return out;
+    digits[i] = '0';
   }
-  if (keep < static_cast<int>(digits.size())) {
-    kept = digits.substr(0, static_cast<std::size_t>(keep));
-    if (digits[static_cast<std::size_t>(keep)] >= '5') {
-      int i = keep - 1;
-      while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-      if (i < 0) {
-        kept.insert(kept.begin(), '1');
-        ++point;
-      } else {
-        ++kept[static_cast<std::size_t>(i)];
-      }
-    }
+  std::string carried(1, '1');
+  carried.append(digits);
+  return carried;
+}
+
+decimal_text round_decimal(double value, int decimals) {
+  if (!std::isfinite(value)) value = 0.0;
+  std::string digits;
+  int point = 0;
+  fifteen_digits(std::fabs(value), digits, point);
+  // The value in units of the last place kept, rounded half away from zero.
+  const int kept = point + decimals;
+  std::string units;
+  if (kept >= static_cast<int>(digits.size())) {
+    units = digits;
+    units.append(static_cast<std::size_t>(kept) - digits.size(), '0');
   } else {
-    kept = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+    units = kept > 0 ? digits.substr(0, static_cast<std::size_t>(kept)) : std::string("0");
+    if (kept >= 0 && digits[static_cast<std::size_t>(kept)] >= '5') units = plus_one(units);
   }
-  // kept holds point + decimals digits (point may be <= 0 only when handled above).
-  if (point > 0) {
-    out.integer = kept.substr(0, static_cast<std::size_t>(point));
-    out.fraction = kept.substr(static_cast<std::size_t>(point));
-  } else {
-    out.integer = "0";
-    out.fraction = std::string(static_cast<std::size_t>(-point), '0') + kept;
-  }
-  out.fraction.resize(static_cast<std::size_t>(decimals), '0');
-  std::size_t nz = out.integer.find_first_not_of('0');
-  out.integer = nz == std::string::npos ? "0" : out.integer.substr(nz);
-  bool zero = out.integer == "0" && out.fraction.find_first_not_of('0') == std::string::npos;
-  out.negative = value < 0 && !zero;
+  const std::size_t width = static_cast<std::size_t>(decimals) + 1;
+  if (units.size() < width) units.insert(0, width - units.size(), '0');
+  decimal_text out;
+  const std::size_t split = units.size() - static_cast<std::size_t>(decimals);
+  out.fraction = units.substr(split);
+  const std::size_t nz = units.find_first_not_of('0');
+  out.integer = nz == std::string::npos || nz >= split ? std::string("0") : units.substr(nz, split - nz);
+  out.negative = value < 0 && units.find_first_not_of('0') != std::string::npos;
   return out;
 }
 
 std::string with_fraction(const decimal_text& d) {
-  return d.fraction.empty() ? std::string() : "." + d.fraction;
+  return d.fraction.empty() ? std::string() : std::string(".").append(d.fraction);
 }
 
 // 15 significant digits, trailing zeros dropped: digits and the position of the point.
@@ -125,11 +117,9 @@ struct significant_text {
 
 significant_text significant(double value) {
   significant_text s;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  s.digits += buf[0];
-  s.digits.append(buf + 2, 14);
-  s.exponent = std::atoi(buf + 17);
+  int point = 0;
+  fifteen_digits(std::fabs(value), s.digits, point);
+  s.exponent = point - 1;
   while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
   s.negative = value < 0 && s.digits != "0";
   if (s.digits == "0") s.exponent = 0;
@@ -206,7 +196,7 @@ std::string format_general(double value) {
   significant_text s = significant(value);
   if (s.exponent >= 15 || s.exponent < -15) {
     std::string mantissa = s.digits.substr(0, 1);
-    if (s.digits.size() > 1) mantissa += "." + s.digits.substr(1);
+    if (s.digits.size() > 1) mantissa.append(".").append(s.digits, 1);
     char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
     return (s.negative ? "-" : "") + mantissa + exp;
