@@ -101,8 +101,7 @@ std::string read_file_bytes(const std::string& path) {
   return ss.str();
 }
 
-std::vector<std::string> read_text_lines(const std::string& path) {
-  std::string text = decode_input(read_file_bytes(path));
+std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -114,6 +113,10 @@ std::vector<std::string> read_text_lines(const std::string& path) {
     start = end + 1;
   }
   return lines;
+}
+
+std::vector<std::string> read_text_lines(const std::string& path) {
+  return split_lines(decode_input(read_file_bytes(path)));
 }
 
 }  // namespace yxsd

@@ -22,8 +22,10 @@ std::string decode_input(std::string_view bytes);
 // The whole file as bytes; a file that cannot be opened or read throws file_error.
 std::string read_file_bytes(const std::string& path);
 
-// The lines of a text file, decoded with decode_input; CR LF and LF both end a line,
-// and a last line without an end counts too.
+// The lines of a text: CR LF and LF both end a line, and a last line without an end counts too.
+std::vector<std::string> split_lines(const std::string& text);
+
+// The lines of a text file, decoded with decode_input and split with split_lines.
 std::vector<std::string> read_text_lines(const std::string& path);
 
 }  // namespace yxsd

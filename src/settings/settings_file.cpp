@@ -182,20 +182,6 @@ std::string decode_settings_text(const std::string& bytes) {
   }
 }
 
-// Lines ended by CR LF, or by LF alone; a last line without an end counts too.
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.emplace_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 }  // namespace
 
