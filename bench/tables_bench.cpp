@@ -7,26 +7,12 @@
 #include "geometry/route_geometry.h"
 #include "platform/desktop.h"
 #include "platform/program_folder.h"
+#include "quiet_desktop.h"
 #include "speed/run_results.h"
 #include "tables/table_run.h"
 
 namespace yxsd {
 namespace {
-
-// Opens nothing; remembers the written workbook so that it can be removed.
-class quiet_desktop : public desktop {
- public:
-  std::string last_opened;
-  std::string last_message;
-  std::optional<std::string> open_dialog(const open_dialog_request&) override { return std::nullopt; }
-  void message_box(const std::string& text, const std::string&, message_icon) override { last_message = text; }
-  bool activate_window(const std::string&) override { return true; }
-  bool open_with_default_program(const std::string& path) override {
-    last_opened = path;
-    return true;
-  }
-  bool show_help(const std::string&) override { return true; }
-};
 
 run_results large_route() {
   run_results r;

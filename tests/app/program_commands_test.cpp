@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "qt_test_support.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {

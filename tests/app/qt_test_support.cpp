@@ -1,15 +1,11 @@
 #include "qt_test_support.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
-#include <filesystem>
-#include <fstream>
 
 #include "app/program_look.h"
 
@@ -62,23 +58,6 @@ void press_key(QWidget& widget, int key) {
   QApplication::sendEvent(&widget, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(&widget, &release);
-}
-
-temp_folder::temp_folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "yxsd-app-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-temp_folder::~temp_folder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::string temp_folder::file(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-
-void write_file(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
 }
 
 }  // namespace yxsd::testing

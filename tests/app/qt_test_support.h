@@ -1,8 +1,7 @@
 #pragma once
-// What the window tests share: the application object, waiting for events, typing, folders.
+// What the window tests share: the application object, waiting for events, typing.
 #include <QString>
 #include <functional>
-#include <string>
 
 class QWidget;
 
@@ -17,19 +16,5 @@ bool wait_until(const std::function<bool()>& condition, int timeout_ms = 5000);
 // Sends the characters one key event at a time to the widget, as typing does.
 void type_text(QWidget& widget, const QString& text);
 void press_key(QWidget& widget, int key);
-
-// A fresh folder, removed with everything in it when the object goes.
-class temp_folder {
- public:
-  temp_folder();
-  ~temp_folder();
-  std::string file(const std::string& name) const;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-void write_file(const std::string& path, const std::string& bytes);
 
 }  // namespace yxsd::testing

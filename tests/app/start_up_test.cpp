@@ -15,6 +15,7 @@
 #include "qt_test_support.h"
 #include "settings/settings_file.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {

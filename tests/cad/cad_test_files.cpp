@@ -1,13 +1,8 @@
 #include "cad_test_files.h"
 
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <stdexcept>
+
+#include "support/python_with.h"
 
 namespace yxsd::cad::testing {
 namespace {
@@ -18,42 +13,7 @@ std::string trim(std::string s) {
   return b == std::string::npos ? "" : s.substr(b);
 }
 
-std::string run(const std::string& command, int& status) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) {
-    status = -1;
-    return out;
-  }
-  std::array<char, 4096> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int raw = pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
-}
-
-// The Debian python3 holds python3-ezdxf; another python3 earlier on the PATH may not.
-std::optional<std::string> python_with_ezdxf() {
-  for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-    int status = 0;
-    run(std::string(candidate) + " -c 'import ezdxf' 2>/dev/null", status);
-    if (status == 0) return std::string(candidate);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
-
-temp_folder::temp_folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "yxsd-cad-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-temp_folder::~temp_folder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
 
 std::vector<group> read_groups(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -86,12 +46,12 @@ std::vector<std::string> values(const std::vector<group>& groups, int code) {
 }
 
 std::optional<std::vector<std::string>> read_with_ezdxf(const std::string& path) {
-  static const std::optional<std::string> python = python_with_ezdxf();
+  const std::optional<std::string> python = yxsd::testing::python_with("ezdxf");
   if (!python) return std::nullopt;
   std::string script = std::string(YXSD_TEST_DATA) + "/../cad/read_dxf.py";
-  int status = 0;
-  std::string out = run(*python + " '" + script + "' '" + path + "' 2>&1", status);
-  if (status == 3) return std::nullopt;
+  const yxsd::testing::command_result run = yxsd::testing::run_command(*python + " '" + script + "' '" + path + "' 2>&1");
+  if (run.exit_code == 3) return std::nullopt;
+  const std::string& out = run.output;
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < out.size()) {

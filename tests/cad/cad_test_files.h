@@ -1,26 +1,17 @@
 #pragma once
-// Helpers of the CAD tests: unique temporary files, the group codes of a written file, and the
-// file as python3-ezdxf reads it.
+// Helpers of the CAD tests: the group codes of a written file, and the file as python3-ezdxf
+// reads it.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace yxsd::cad::testing {
 
-// A fresh folder for one test, removed at its end.
-class temp_folder {
- public:
-  temp_folder();
-  ~temp_folder();
-  temp_folder(const temp_folder&) = delete;
-  temp_folder& operator=(const temp_folder&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+// The shared fresh folder per test.
+using yxsd::testing::temp_folder;
 
 using group = std::pair<int, std::string>;
 

@@ -1,12 +1,6 @@
 #include "drawing_fixture.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 #include "platform/program_folder.h"
 
@@ -65,23 +59,7 @@ void set_plot(speed_plot_list& list, const std::vector<double>& x, const std::ve
   }
 }
 
-namespace {
-
-std::string unique_folder() {
-  static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "drawing";
-  for (char& ch : name)
-    if (ch == '/') ch = '_';
-  auto path = std::filesystem::temp_directory_path() /
-              ("yxsd-drawing-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + name);
-  std::filesystem::create_directories(path);
-  return path.string();
-}
-
-}  // namespace
-
-drawing_fixture::drawing_fixture() : folder(unique_folder()) {
+drawing_fixture::drawing_fixture() : files("yxsd-drawing"), folder(files.path()) {
   set_program_folder(folder);
   set_documents_folder(folder);
   options.profile_vertical_scale = "1000";
@@ -97,13 +75,7 @@ drawing_fixture::drawing_fixture() : folder(unique_folder()) {
   set_plot(results.plots.truck_rev, x, {71, 69, 61, 67, 71, 63, 66, 75});
 }
 
-drawing_fixture::~drawing_fixture() {
-  if (std::getenv("YXSD_KEEP_TEST_FILES")) return;  // to look at the drawings after a run
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-}
-
-void drawing_fixture::add_title_block() { std::ofstream(folder + "/tk.dwg") << "title block"; }
+void drawing_fixture::add_title_block() { write_file(files.file("tk.dwg"), "title block"); }
 
 cad::document& drawing_fixture::doc() const {
   cad::application* app = cad::running_application();
@@ -130,14 +102,6 @@ cad::text& only_text(const cad::block& space, const std::string& content) {
   if (found.size() != 1)
     throw std::runtime_error("expected one text \"" + content + "\", found " + std::to_string(found.size()));
   return *found.front();
-}
-
-std::string python_with(const std::string& module) {
-  for (const char* python : {"python3", "/usr/bin/python3"}) {
-    const std::string probe = std::string(python) + " -c 'import " + module + "' >/dev/null 2>&1";
-    if (std::system(probe.c_str()) == 0) return python;
-  }
-  return {};
 }
 
 }  // namespace yxsd::testing

@@ -10,7 +10,9 @@
 #include "platform/cad/cad.h"
 #include "settings/settings.h"
 #include "speed/run_results.h"
+#include "support/python_with.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 
 namespace yxsd::testing {
 
@@ -39,10 +41,10 @@ struct drawing_fixture {
   route_geometry geometry;
   run_results results;
   drawing_state state;
-  std::string folder;  // program folder and documents folder of this test
+  temp_folder files;
+  std::string folder;  // program folder and documents folder of this test, in `files`
 
   drawing_fixture();
-  ~drawing_fixture();
 
   // Puts an (empty) "tk.dwg" into the program folder.
   void add_title_block();
@@ -64,8 +66,5 @@ std::vector<T*> of_kind_on_layer(const cad::block& space, const std::string& lay
 // The texts with this content.
 std::vector<cad::text*> texts_reading(const cad::block& space, const std::string& content);
 cad::text& only_text(const cad::block& space, const std::string& content);
-
-// A python interpreter that can import the module, or empty.
-std::string python_with(const std::string& module);
 
 }  // namespace yxsd::testing

@@ -2,10 +2,6 @@
 // or fixes, and layers, style, blocks, texts and clips as drawn.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_split.h"
 #include "drawing_fixture.h"
@@ -15,31 +11,20 @@ namespace {
 
 using testing::drawing_fixture;
 
-struct script_result {
-  int exit_code = -1;
-  std::string output;
-};
+using testing::command_result;
 
-script_result check_dxf(const std::string& python, const std::string& path) {
-  const std::string command = python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' '" + path + "'";
-  script_result r;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) r.output += buffer.data();
-  const int status = pclose(pipe.release());
-  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+command_result check_dxf(const std::string& python, const std::string& path) {
+  return testing::run_command(python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' '" + path + "'");
 }
 
 class dxf_file : public ::testing::Test {
  protected:
   void SetUp() override {
-    python = testing::python_with("ezdxf");
+    python = testing::python_with("ezdxf").value_or("");
     if (python.empty()) GTEST_SKIP() << "python3 with ezdxf is not available";
     f.add_title_block();
   }
-  script_result written() {
+  command_result written() {
     EXPECT_TRUE(f.shell.messages.empty());
     if (f.shell.opened.size() != 1) return {};
     return check_dxf(python, f.shell.opened[0]);
@@ -55,7 +40,7 @@ class dxf_file : public ::testing::Test {
 
 TEST_F(dxf_file, strip_reads_back_and_audits_clean) {
   xpcmdbutton6_click(f.options, f.shell, f.geometry, f.results, f.state);
-  const script_result r = written();
+  const command_result r = written();
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_NE(r.output.find("\"dxfversion\": \"AC1015\""), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("\"速度图\", \"纵断面图\", \"分段类型\", \"页码\""), std::string::npos) << r.output;
@@ -69,7 +54,7 @@ TEST_F(dxf_file, strip_reads_back_and_audits_clean) {
 TEST_F(dxf_file, sheets_read_back_with_their_clips) {
   f.options.sheet_length = "1000";
   xpcmdbutton7_click(f.options, f.shell, f.geometry, f.results, f.state);
-  const script_result r = written();
+  const command_result r = written();
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_NE(r.output.find("\"Kestro\""), std::string::npos);
   EXPECT_EQ(count(r.output, "\"name\": \"Kestro\""), 5u) << r.output;

@@ -2,9 +2,6 @@
 // with ezdxf and audit clean.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "drawing/diagram_context.h"
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_split.h"
@@ -17,19 +14,16 @@ namespace {
 using testing::drawing_fixture;
 
 int audit_exit_code(const std::string& python, const std::string& path, std::string& output) {
-  const std::string command = python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' '" + path + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return -1;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-  const int status = pclose(pipe.release());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const testing::command_result r =
+      testing::run_command(python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' '" + path + "'");
+  output += r.output;
+  return r.exit_code;
 }
 
 class end_to_end : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(end_to_end, both_commands_write_clean_drawings) {
-  const std::string python = testing::python_with("ezdxf");
+  const std::string python = testing::python_with("ezdxf").value_or("");
   if (python.empty()) GTEST_SKIP() << "python3 with ezdxf is not available";
   drawing_fixture f;
   f.add_title_block();

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/checked_math.h"
 #include "platform/checked_table.h"
 #include "platform/failures.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
@@ -36,19 +36,17 @@ TEST(CodePage, InputMayBeGbkOrUtf8) {
 }
 
 TEST(CodePage, ReadsLinesEndedByCrLfOrLf) {
-  auto path = std::filesystem::temp_directory_path() / "yxsd_code_page_lines.txt";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "a\r\n" << speed_gbk << "\n\r\nlast";
-  }
-  auto lines = read_text_lines(path.string());
+  testing::temp_folder folder("yxsd-code-page");
+  const std::string path = folder.file("lines.txt");
+  testing::write_file(path, "a\r\n" + speed_gbk + "\n\r\nlast");
+  auto lines = read_text_lines(path);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "a");
   EXPECT_EQ(lines[1], "速度");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "last");
   std::filesystem::remove(path);
-  EXPECT_THROW(read_text_lines(path.string()), file_error);
+  EXPECT_THROW(read_text_lines(path), file_error);
 }
 
 TEST(CheckedTable, BoundsAreEnforced) {

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/failures.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
@@ -40,11 +38,11 @@ TEST(NumberReadings, IgnoreTheLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous ? previous : "C";
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-    // Make the locale in a folder of our own when the system has none installed.
-    std::string folder = (std::filesystem::temp_directory_path() / ("yxsd-locale-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder);
-    std::string command = "localedef -i de_DE -f UTF-8 " + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0) setenv("LOCPATH", folder.c_str(), 1);
+    // Make the locale in a folder of our own when the system has none installed; LOCPATH names
+    // it to the end of the process, so the folder lives as long.
+    static const testing::temp_folder folder("yxsd-locale");
+    std::string command = "localedef -i de_DE -f UTF-8 " + folder.file("de_DE.UTF-8") + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) == 0) setenv("LOCPATH", folder.path().c_str(), 1);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale to be had";
   }
   ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));

@@ -1,21 +1,17 @@
 #include "platform/file_exists.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(FileExists, Cases) {
-  std::string pattern = (fs::temp_directory_path() / "yxsd-exists-XXXXXX").string();
-  std::string folder = ::mkdtemp(pattern.data());
-  std::string file = folder + "/tk.dwg";
-  std::ofstream(file) << "x";
+  testing::temp_folder temp("yxsd-exists");
+  const std::string& folder = temp.path();
+  std::string file = temp.file("tk.dwg");
+  testing::write_file(file, "x");
 
   struct row {
     const char* name;
@@ -30,7 +26,6 @@ TEST(FileExists, Cases) {
       {"file_used_as_folder", file + "/Kestro.ini", true},  // another error than "not found"
   };
   for (const row& r : rows) EXPECT_EQ(file_exists(r.path), r.expected) << r.name;
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,40 +5,18 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/code_page.h"
 #include "platform/failures.h"
 #include "platform/program_folder.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class temp_folder {
- public:
-  temp_folder() {
-    std::string pattern = (fs::temp_directory_path() / "yxsd-settings-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~temp_folder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (fs::path(path_) / name).string(); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-void write_bytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+using testing::temp_folder;
 
 std::string join_lines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
   std::string text;
@@ -109,7 +87,7 @@ TEST(SettingsFile, SaveThenLoadGivesTheSameValues) {
 TEST(SettingsFile, SaveReplacesTheOldFileAndLeavesNoOtherFile) {
   temp_folder folder;
   std::string path = folder.file("Kestro.ini");
-  write_bytes(path, "old content that is longer than the new one would be ... ... ... ... ... ... ... ... "
+  testing::write_file(path, "old content that is longer than the new one would be ... ... ... ... ... ... ... ... "
                     "... ... ... ... ... ... ... ... ... ... ... ... ... ... ... ... ... ... ...");
   save_settings_file(default_settings(), path);
   EXPECT_EQ(read_file_bytes(path), settings_file_bytes(default_settings()));
@@ -121,7 +99,7 @@ TEST(SettingsFile, SaveReplacesTheOldFileAndLeavesNoOtherFile) {
 TEST(SettingsFile, SaveIntoAFolderThatCannotTakeFilesFailsAndCreatesNothing) {
   temp_folder folder;
   std::string not_a_folder = folder.file("plain-file");
-  write_bytes(not_a_folder, "x");
+  testing::write_file(not_a_folder, "x");
   EXPECT_THROW(save_settings_file(default_settings(), not_a_folder + "/Kestro.ini"), file_error);
   EXPECT_THROW(save_settings_file(default_settings(), folder.file("missing-folder/Kestro.ini")), file_error);
 }
@@ -129,7 +107,7 @@ TEST(SettingsFile, SaveIntoAFolderThatCannotTakeFilesFailsAndCreatesNothing) {
 TEST(SettingsFile, SaveOverAReadOnlyFileFailsAndKeepsIt) {
   temp_folder folder;
   std::string path = folder.file("Kestro.ini");
-  write_bytes(path, "kept");
+  testing::write_file(path, "kept");
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_THROW(save_settings_file(default_settings(), path), file_error);
   EXPECT_EQ(read_file_bytes(path), "kept");
@@ -208,7 +186,7 @@ TEST(SettingsFile, LoadFailures) {
   };
   for (const row& r : rows) {
     temp_folder folder;
-    write_bytes(folder.file("Kestro.ini"), r.bytes);
+    testing::write_file(folder.file("Kestro.ini"), r.bytes);
     EXPECT_FALSE(load_settings_file(folder.file("Kestro.ini"))) << r.name;
   }
   temp_folder folder;
@@ -227,7 +205,7 @@ TEST(SettingsFile, FortyOneLinesLoadTheFirstForty) {
 
 TEST(SettingsFile, LinesEndedByLineFeedAloneAreAccepted) {
   temp_folder folder;
-  write_bytes(folder.file("Kestro.ini"), join_lines(lines_with({{1, "80"}}), "\n"));
+  testing::write_file(folder.file("Kestro.ini"), join_lines(lines_with({{1, "80"}}), "\n"));
   auto loaded = load_settings_file(folder.file("Kestro.ini"));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->design_speed, "80");
@@ -244,7 +222,7 @@ TEST(SettingsFile, GbkTextThatIsAlsoValidUtf8LoadsAsGbk) {
   std::vector<std::string> lines = settings_file_lines(values);
   std::string bytes;
   for (const auto& line : lines) bytes += (line == "模" ? std::string("\xC4\xA3") : line) + "\r\n";
-  write_bytes(folder.file("Kestro.ini"), bytes);
+  testing::write_file(folder.file("Kestro.ini"), bytes);
   auto loaded = load_settings_file(folder.file("Kestro.ini"));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->speed_file_prefix, "模");
@@ -255,7 +233,7 @@ TEST(SettingsFile, Utf8FileThatIsNotGbkIsAccepted) {
   std::vector<std::string> lines = lines_with({{12, "速度€"}});  // the euro sign has no GBK form
   std::string bytes;
   for (const auto& line : lines) bytes += line + "\r\n";
-  write_bytes(folder.file("Kestro.ini"), bytes);
+  testing::write_file(folder.file("Kestro.ini"), bytes);
   auto loaded = load_settings_file(folder.file("Kestro.ini"));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->speed_file_prefix, "速度€");

@@ -1,35 +1,18 @@
 #pragma once
-// Input files for the initialisation-run tests: a folder of its own per test (ctest runs the
-// tests in parallel), files written in GBK with CR LF as the users' files are.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
+// Input files for the initialisation-run tests: a folder of its own per test, files written in
+// GBK with CR LF as the users' files are.
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/code_page.h"
+#include "support/temp_folder.h"
 
 namespace yxsd::testing {
 
 class route_folder {
  public:
-  route_folder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("yxsd_speed_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~route_folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  route_folder(const route_folder&) = delete;
-  route_folder& operator=(const route_folder&) = delete;
+  route_folder() : folder_("yxsd_speed") {}
 
   // Writes the lines (UTF-8 in the test) as GBK, each ended by CR LF; returns the path.
   std::string write(const std::string& name, const std::vector<std::string>& lines) const {
@@ -39,17 +22,16 @@ class route_folder {
   }
 
   std::string write_bytes(const std::string& name, const std::string& bytes) const {
-    const auto p = (path_ / name).string();
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
+    const std::string p = file(name);
+    write_file(p, bytes);
     return p;
   }
 
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return folder_.file(name); }
+  std::filesystem::path path() const { return folder_.path(); }
 
  private:
-  std::filesystem::path path_;
+  temp_folder folder_;
 };
 
 inline std::string speed_data(const std::string& name) { return std::string(YXSD_TEST_DATA) + "/speed/" + name; }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/spreadsheet/spreadsheet.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
@@ -25,7 +25,7 @@ std::string office_program() {
 TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
   std::string office = office_program();
   if (office.empty()) GTEST_SKIP() << "LibreOffice is not installed";
-  testing::documents_in_temp_folder documents;
+  testing::documents_in_temp_folder documents("yxsd-spreadsheet");
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("A1:B2").set_number_format_local("K0+000.000");
@@ -36,15 +36,15 @@ TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
   sheet.cells(2, 1).set_value(100000);
   sheet.cells(2, 2).set_value(0);
   sheet.cells(2, 3).set_value(-3.5);
-  std::string xlsx = documents.path("shown.xlsx");
+  std::string xlsx = documents.file("shown.xlsx");
   book.save_as(xlsx);
 
   // The last filter option writes the cells as shown, which is what this test is about.
-  std::string command = office + " -env:UserInstallation=file://" + documents.path("profile") +
-                        " --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir " + documents.path("") + " " + xlsx +
+  std::string command = office + " -env:UserInstallation=file://" + documents.file("profile") +
+                        " --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir " + documents.path() + " " + xlsx +
                         " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream csv(documents.path("shown.csv"));
+  std::ifstream csv(documents.file("shown.csv"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(csv, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,11 +1,9 @@
 #include "platform/spreadsheet/format_cache.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/failures.h"
+#include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
@@ -13,14 +11,12 @@ namespace {
 // A library workbook that is never written.
 class unwritten_workbook {
  public:
-  unwritten_workbook()
-      : book_(workbook_new((std::filesystem::temp_directory_path() /
-                            ("yxsd-format-cache-" + std::to_string(getpid()) + ".xlsx"))
-                               .c_str())) {}
+  unwritten_workbook() : folder_("yxsd-format-cache"), book_(workbook_new(folder_.file("unwritten.xlsx").c_str())) {}
   ~unwritten_workbook() { lxw_workbook_free(book_); }
   lxw_workbook* get() { return book_; }
 
  private:
+  testing::temp_folder folder_;
   lxw_workbook* book_;
 };
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <vector>
+
+#include "support/python_with.h"
 
 namespace yxsd::testing {
 namespace {
@@ -19,18 +19,6 @@ std::string quoted(const std::string& text) {
     else out += c;
   }
   return out + "'";
-}
-
-// The first python3 that imports openpyxl: the system's own, then the one on the path.
-const std::string& python_with_openpyxl() {
-  static const std::string found = [] {
-    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-      std::string probe = std::string(candidate) + " -c 'import openpyxl' >/dev/null 2>&1";
-      if (std::system(probe.c_str()) == 0) return std::string(candidate);
-    }
-    return std::string();
-  }();
-  return found;
 }
 
 std::vector<std::string> split_tabs(const std::string& line) {
@@ -69,24 +57,20 @@ std::string xlsx_dump::get(const std::string& kind, const std::string& sheet, co
   return found == facts.end() ? "(missing)" : found->second;
 }
 
-bool xlsx_reader_available() { return !python_with_openpyxl().empty(); }
+bool xlsx_reader_available() { return python_with("openpyxl").has_value(); }
 
 std::optional<xlsx_dump> read_xlsx(const std::string& path) {
-  std::string command = python_with_openpyxl() + " " + quoted(reader_script) + " " + quoted(path) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ADD_FAILURE() << "cannot run " << command;
+  const std::optional<std::string> python = python_with("openpyxl");
+  if (!python) {
+    ADD_FAILURE() << "no python3 with openpyxl to read " << path;
     return std::nullopt;
   }
-  std::string output;
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  if (status != 0) {
-    ADD_FAILURE() << "openpyxl cannot read " << path << ":\n" << output;
+  const command_result run = run_command(*python + " " + quoted(reader_script) + " " + quoted(path) + " 2>&1");
+  if (run.exit_code != 0) {
+    ADD_FAILURE() << "openpyxl cannot read " << path << ":\n" << run.output;
     return std::nullopt;
   }
+  const std::string& output = run.output;
   xlsx_dump dump;
   std::istringstream lines(output);
   std::string line;

@@ -12,7 +12,7 @@
 #include "platform/spreadsheet/spreadsheet.h"
 #include "platform/spreadsheet/xlsx_failure.h"
 #include "support/scripted_desktop.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "xlsx_dump.h"
 
 namespace yxsd {
@@ -75,7 +75,7 @@ void format_like_a_table(application& app, worksheet& sheet) {
 
 class XlsxFile : public ::testing::Test {
  protected:
-  documents_in_temp_folder documents;
+  documents_in_temp_folder documents{"yxsd-spreadsheet"};
   scripted_desktop desk;
 };
 
@@ -103,7 +103,7 @@ TEST_F(XlsxFile, HoldsWhatTheTableCommandsSet) {
 
   std::vector<std::string> written = finish_workbook(xl, desk);
   ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0], documents.path("Book1.xlsx"));
+  EXPECT_EQ(written[0], documents.file("Book1.xlsx"));
   EXPECT_EQ(desk.opened, written);
   EXPECT_TRUE(desk.messages.empty());
 
@@ -183,7 +183,7 @@ TEST_F(XlsxFile, KeepsTheFormatOfEachCellOfAColumn) {
   sheet.range("A4").font().set_italic(true);
   sheet.range("A6").font().set_bold(true);
   sheet.range("B1:B6").font().set_italic(true);
-  const std::string path = documents.path("columns.xlsx");
+  const std::string path = documents.file("columns.xlsx");
   book.save_as(path);
   std::optional<xlsx_dump> file = read_xlsx(path);
   ASSERT_TRUE(file);
@@ -200,7 +200,7 @@ TEST_F(XlsxFile, KeepsTheFormatOfEachCellOfAColumn) {
 
 TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
   SKIP_WITHOUT_OPENPYXL();
-  std::ofstream(documents.path("Book1.xlsx")) << "someone else's file";
+  std::ofstream(documents.file("Book1.xlsx")) << "someone else's file";
   application app;
   app.set_visible(true);
   app.add_workbook().sheet(0).cells(1, 1).set_value(1);
@@ -208,8 +208,8 @@ TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
   std::vector<std::string> written = finish_application(app, desk);
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(desk.opened, written);
-  for (const std::string& path : written) EXPECT_NE(path, documents.path("Book1.xlsx"));
-  std::ifstream kept(documents.path("Book1.xlsx"));
+  for (const std::string& path : written) EXPECT_NE(path, documents.file("Book1.xlsx"));
+  std::ifstream kept(documents.file("Book1.xlsx"));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's file");
   EXPECT_EQ(read_xlsx(written[0])->get("cell", "Sheet1", "A1"), "n\t1.0");
   EXPECT_EQ(read_xlsx(written[1])->get("cell", "Sheet1", "A1"), "n\t2.0");
@@ -239,12 +239,12 @@ TEST_F(XlsxFile, ShowsNothingOfAnApplicationNeverMadeVisible) {
   spreadsheet_connection none;
   EXPECT_TRUE(finish_workbook(none, desk).empty());
   EXPECT_TRUE(desk.events.empty());
-  EXPECT_TRUE(std::filesystem::is_empty(documents.path("")));
+  EXPECT_TRUE(std::filesystem::is_empty(documents.path()));
 }
 
 TEST_F(XlsxFile, ReportsAFileThatCannotBeWritten) {
   workbook book("Book1");
-  std::string path = documents.path("no-such-folder/Book1.xlsx");
+  std::string path = documents.file("no-such-folder/Book1.xlsx");
   try {
     book.save_as(path);
     FAIL() << "no failure";
@@ -262,7 +262,7 @@ TEST_F(XlsxFile, KeepsTheFirstCellOfAMergedAreaEmptyWhenNothingWasWritten) {
   sheet.range("B5:C6").set_merge_cells(true);
   sheet.range("B5").font().set_bold(true);
   sheet.cells(5, 2).set_value(7.5);
-  std::string path = documents.path("merged.xlsx");
+  std::string path = documents.file("merged.xlsx");
   book.save_as(path);
   std::optional<xlsx_dump> file = read_xlsx(path);
   ASSERT_TRUE(file);
@@ -279,7 +279,7 @@ TEST_F(XlsxFile, LeavesControlCharactersOutOfHeaderAndFooter) {
   sheet_page_setup setup = book.sheet(0).page_setup();
   setup.set_left_header("&11\n\n\n      G312\x1a\x01");
   setup.set_right_footer("审\x07核：\t");
-  std::string path = documents.path("control.xlsx");
+  std::string path = documents.file("control.xlsx");
   book.save_as(path);
   std::optional<xlsx_dump> file = read_xlsx(path);
   ASSERT_TRUE(file);
@@ -309,7 +309,7 @@ TEST_F(XlsxFile, KeepsMarginsOfNothing) {
   setup.set_left_margin(0);
   setup.set_header_margin(0);
   setup.set_footer_margin(0);
-  std::string path = documents.path("margins.xlsx");
+  std::string path = documents.file("margins.xlsx");
   book.save_as(path);
   std::optional<xlsx_dump> file = read_xlsx(path);
   ASSERT_TRUE(file);

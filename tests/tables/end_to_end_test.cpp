@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "speed/initialisation_run.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 #include "tables/speed_files.h"
 #include "tables/table_fixture.h"
 #include "tables/table_run.h"
@@ -30,7 +31,8 @@ struct end_to_end : ::testing::TestWithParam<const char*> {
   scripted_desktop screen;
   route_geometry geometry;
   run_results results;
-  fs::path folder = unique_temp_folder("yxsd-tables-e2e");
+  temp_folder files{"yxsd-tables-e2e"};
+  fs::path folder = files.path();
 
   void initialise(const std::string& stem) {
     set_documents_folder((folder / "documents").string());

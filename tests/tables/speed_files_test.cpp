@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 #include "tables/table_fixture.h"
 
 namespace yxsd {
@@ -23,11 +24,6 @@ std::string read_all(const fs::path& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
-}
-
-void write_all(const fs::path& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
 }
 
 TEST(speed_file_names, folder_is_the_chosen_name_up_to_its_last_slash) {
@@ -113,7 +109,8 @@ struct speed_files : ::testing::Test {
   route_geometry geometry = small_route_geometry();
   run_results results = small_route_results();
   speed_file_dialog dialog;
-  fs::path folder = unique_temp_folder("yxsd-speed-files");
+  temp_folder files_folder{"yxsd-speed-files"};
+  fs::path folder = files_folder.path();
 
   void SetUp() override {
     results.plots.car_fwd = plot_list({{1000, 100}, {1250, 104}, {1450, 95}});
@@ -152,7 +149,7 @@ TEST_F(speed_files, four_files_in_the_chosen_folder) {
 }
 
 TEST_F(speed_files, only_ticked_and_enabled_boxes_and_older_files_stay_untouched) {
-  write_all(folder / "速度_小客车-正向.txt", "old");
+  write_file((folder / "速度_小客车-正向.txt").string(), "old");
   options.out_car_fwd_enabled = false;  // ticked but disabled
   options.out_truck_fwd = 0;
   options.out_truck_rev = 2;  // grey
@@ -164,7 +161,7 @@ TEST_F(speed_files, only_ticked_and_enabled_boxes_and_older_files_stay_untouched
 TEST_F(speed_files, a_second_run_rewrites_the_same_content) {
   run_choosing((folder / "a.txt").string());
   const std::string first = read_all(folder / "速度_小客车-正向.txt");
-  write_all(folder / "速度_小客车-正向.txt", "changed");
+  write_file((folder / "速度_小客车-正向.txt").string(), "changed");
   run_choosing((folder / "b.txt").string());
   EXPECT_EQ(read_all(folder / "速度_小客车-正向.txt"), first);
 }

@@ -1,10 +1,6 @@
 #include "tables/table_fixture.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
-#include <filesystem>
 
 namespace yxsd::testing {
 namespace {
@@ -109,15 +105,6 @@ route_geometry small_route_geometry() {
   route_geometry g;
   g.route_title = "示例公路";
   return g;
-}
-
-std::string unique_temp_folder(const std::string& stem) {
-  static std::atomic<int> counter{0};
-  auto folder = std::filesystem::temp_directory_path() /
-                (stem + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
 }
 
 }  // namespace yxsd::testing

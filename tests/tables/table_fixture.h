@@ -1,6 +1,6 @@
 #pragma once
 // A small hand-made result of the initialisation run with every segment type, for the tables
-// and speed-file tests; and helpers for unique temporary folders.
+// and speed-file tests.
 #include <string>
 
 #include "geometry/route_geometry.h"
@@ -17,8 +17,5 @@ run_results tangent_route_results(int segments);
 
 // A route title and no breaks.
 route_geometry small_route_geometry();
-
-// A new empty folder under the temporary folder, unique to this test process and call.
-std::string unique_temp_folder(const std::string& stem);
 
 }  // namespace yxsd::testing

@@ -8,6 +8,7 @@
 
 #include "platform/program_folder.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 #include "tables/sheet_cells.h"
 #include "tables/table_fixture.h"
 
@@ -22,7 +23,8 @@ struct table_run : ::testing::Test {
   route_geometry geometry = small_route_geometry();
   run_results results = small_route_results();
   spreadsheet_connection connection;
-  std::string folder = unique_temp_folder("yxsd-tables");
+  temp_folder files{"yxsd-tables"};
+  std::string folder = files.path();
 
   void SetUp() override { set_documents_folder(folder); }
 

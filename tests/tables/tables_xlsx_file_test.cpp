@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <optional>
 
-#include "platform/program_folder.h"
+#include "support/python_with.h"
 #include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
 #include "tables/table_fixture.h"
 #include "tables/table_run.h"
 
@@ -22,15 +22,6 @@ int run_shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The first python3 that has openpyxl: the system one comes with the Debian package.
-std::optional<std::string> python_with_openpyxl() {
-  for (const char* python : {"/usr/bin/python3", "python3"}) {
-    std::string command = std::string(python) + " -c 'import openpyxl' >/dev/null 2>&1";
-    if (run_shell(command) == 0) return python;
-  }
-  return std::nullopt;
-}
-
 struct xlsx_case {
   const char* name;
   int check11;
@@ -41,10 +32,10 @@ struct xlsx_case {
 class tables_xlsx_file : public ::testing::TestWithParam<xlsx_case> {};
 
 TEST_P(tables_xlsx_file, reads_back_as_written) {
-  auto python = python_with_openpyxl();
+  auto python = python_with("openpyxl");
   if (!python) GTEST_SKIP() << "python3 with openpyxl is missing";
   const xlsx_case& c = GetParam();
-  set_documents_folder(unique_temp_folder("yxsd-tables-xlsx"));
+  documents_in_temp_folder documents("yxsd-tables-xlsx");
   settings options;
   options.prescribed_table_format = c.check11;
   scripted_desktop screen;
