@@ -193,13 +193,15 @@ TEST(sheet_formatting, frame_and_page_separators_follow_the_page_count) {
     EXPECT_EQ(format_at(s, last + end).right.weight, xl_medium);
     EXPECT_TRUE(has_bottom(s, last + end, xl_medium));
     EXPECT_TRUE(has_bottom(s, "C" + end, xl_medium));
-    EXPECT_FALSE(format_at(s, "C" + std::to_string(r.last_framed_row + 1)).bottom.present());
-    EXPECT_FALSE(format_at(s, "A" + std::to_string(r.last_framed_row + 1)).left.present());
+    const std::string below = std::to_string(r.last_framed_row + 1);
+    EXPECT_FALSE(format_at(s, "C" + below).bottom.present());
+    EXPECT_FALSE(format_at(s, "A" + below).left.present());
     int pages = (r.last_framed_row - 2) / 40;
     for (int p = 1; p < pages; ++p) {
       const std::string separator = std::to_string(40 * p + 2);
       EXPECT_EQ(has_bottom(s, "E" + separator, xl_medium), r.prescribed) << separator;
-      EXPECT_TRUE(has_bottom(s, "E" + std::to_string(40 * p + 1), xl_thin));
+      const std::string above = std::to_string(40 * p + 1);
+      EXPECT_TRUE(has_bottom(s, "E" + above, xl_thin));
     }
   }
 }
