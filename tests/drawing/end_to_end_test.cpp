@@ -1,24 +1,18 @@
 // "  初始化" on the fixture routes, then both drawing commands: the written drawings read back
-// with ezdxf and audit clean.
+// with ezdxf, audit clean and hold exactly what was drawn.
 #include <gtest/gtest.h>
 
 #include "drawing/diagram_context.h"
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_split.h"
 #include "drawing_fixture.h"
+#include "dxf_readback.h"
 #include "speed/initialisation_run.h"
 
 namespace yxsd {
 namespace {
 
 using testing::drawing_fixture;
-
-int audit_exit_code(const std::string& python, const std::string& path, std::string& output) {
-  const testing::command_result r =
-      testing::run_command(python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' '" + path + "'");
-  output += r.output;
-  return r.exit_code;
-}
 
 class end_to_end : public ::testing::TestWithParam<const char*> {};
 
@@ -45,10 +39,7 @@ TEST_P(end_to_end, both_commands_write_clean_drawings) {
   EXPECT_TRUE(f.shell.messages.empty()) << f.shell.messages[0].text;
   ASSERT_EQ(f.shell.opened.size(), 2u);
   EXPECT_GE(f.state.layout.sheet_boundary_count, 6);
-  for (const std::string& path : f.shell.opened) {
-    std::string output;
-    EXPECT_EQ(audit_exit_code(python, path, output), 0) << output.substr(0, 2000);
-  }
+  for (const std::string& path : f.shell.opened) testing::expect_read_back_as_drawn(python, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(routes, end_to_end, ::testing::Values("r11", "r12", "r13"));
