@@ -387,6 +387,49 @@ TEST(band_table, band_lines_have_their_colour_and_weight) {
   }
 }
 
+TEST(band_table, later_incomplete_spiral_sets_the_shared_tangent) {
+  // The exit spiral of the right-hand curve and the entry spiral of the next, left-hand curve
+  // both claim the tangent between them: the later curve's offset is the one drawn.
+  drawing_fixture f;
+  alignment_table& a = f.geometry.alignment;
+  a.jd_seven_fields(2) = a.jd_seven_fields(3) = 1;
+  a.jd_r2(2) = 900;
+  a.jd_r1(3) = 700;
+  run(f);
+  const std::vector<std::pair<double, double>> expected = {{0, 0},      {300, 0},     {400, 3.5},   {600, 3.5},
+                                                           {700, -3.5}, {1200, -3.5}, {1300, -3.5}, {1600, -3.5},
+                                                           {1700, 0},   {2500, 0}};
+  EXPECT_EQ(symbol_vertices(f), expected);
+}
+
+TEST(band_table, stations_after_a_break_are_nominal) {
+  // Worked by hand: a 120 m overlap at 1500 m (station 1500 is followed by 1380), so past the
+  // break the nominal station is the chainage less 120 m, and the second zone's first whole
+  // kilometre is 2000 at chainage 2120.
+  drawing_fixture f;
+  chainage_break_table& b = f.geometry.breaks;
+  b.break_count = 1;
+  b.break_back(1) = 1500;
+  b.break_ahead(1) = 1380;
+  b.break_back(2) = b.break_ahead(2) = 2380;
+  b.zone_start(1) = 0;
+  b.zone_end(1) = 1500;
+  b.zone_start(2) = 1380;
+  b.zone_end(2) = 2380;
+  run(f);
+  auto contents = [&f](double y) {
+    std::vector<std::pair<std::string, double>> found;
+    for (cad::text* t : band_texts_at_y(f, y))
+      if (t->rotation() != 0) found.emplace_back(t->content(), t->alignment_point().x);
+    return found;
+  };
+  using labels = std::vector<std::pair<std::string, double>>;
+  EXPECT_EQ(contents(yB + 15 * u), (labels{{"+300", 300}, {"+700", 700}, {"+200", 1200}, {"+580", 1700}}));
+  EXPECT_EQ(contents(yB + 32.5 * u), (labels{{"K0+000", 0}, {"K2+380", 2500}}));
+  EXPECT_EQ(contents(yB + 32.5 * u + 2.1875 * u), (labels{{"K1", 1000}, {"K2", 2120}}));
+  EXPECT_EQ(contents(yB + 52.5 * u), (labels{{"+800", 800}, {"+480", 1600}}));
+}
+
 TEST(band_table, more_than_251_intersection_points_end_the_run) {
   drawing_fixture f;
   std::vector<testing::curve_points> curves;
