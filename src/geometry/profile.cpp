@@ -30,7 +30,7 @@ void prepare_profile(profile_table& p) {
   if (n >= 1) p.vip_grade(n) = 0;
 
   if (n >= 1) p.vip_grade_change(1) = 0;
-  for (int i = 2; i <= n - 1; ++i) p.vip_grade_change(i) = p.vip_grade(i) - p.vip_grade(i - 1);
+  for (int i = 2; i <= n - 1; ++i) p.vip_grade_change(i) = finite(p.vip_grade(i) - p.vip_grade(i - 1));
   if (n >= 2) p.vip_grade_change(n) = 0;
 
   // A negative value read is the tangent length; the radius is twice it over the grade change.

@@ -186,6 +186,38 @@ TEST(solve_alignment, switchback_values_read_back_negated) {
   EXPECT_NEAR(t.hz_chain(3) - t.zh_chain(3), t.jd_curve_length(3), 1e-9);
 }
 
+TEST(solve_alignment, hairpin_between_ordinary_legs) {
+  // Eastwards to a hairpin turning left through 190 degrees; the road leaves it heading back
+  // towards the west-south-west and turns right at a point lying between the loop and its
+  // intersection point, so the leaving leg is travelled towards the hairpin point.
+  const double out = 190 * pi / 180, ahead = out - pi / 6;
+  const double x3 = -200 * std::cos(out), y3 = -200 * std::sin(out);
+  alignment_table t = load(1000, {{-600, 0},
+                                  {0, 0, 40, 25, 25, 0, 0, 1, 1, 0},
+                                  {x3, y3, 200, 40, 40},
+                                  {x3 + 600 * std::cos(ahead), y3 + 600 * std::sin(ahead)}});
+  solve_alignment(t);
+  EXPECT_NEAR(t.jd_deflection(2), out, 1e-12);
+  EXPECT_EQ(t.turn_side(2), 1);
+  EXPECT_DOUBLE_EQ(t.leg_length(2), -200);
+  // A symmetric curve through more than half a turn: (R + p) tan(alpha / 2) + q is negative,
+  // the curve starts past the intersection point.
+  const double t_hairpin = (40 + spiral_p(25, 40)) * std::tan(out / 2) + spiral_q(25, 40);
+  EXPECT_NEAR(t_hairpin, -452.158212324597, 1e-9);
+  EXPECT_NEAR(t.jd_t1(2), t_hairpin, 1e-9);
+  EXPECT_NEAR(t.jd_t2(2), t_hairpin, 1e-9);
+  EXPECT_NEAR(t.jd_curve_length(2), 40 * out + 25, 1e-9);
+  EXPECT_NEAR(t.zh_chain(2), 1600 - t_hairpin, 1e-9);
+  EXPECT_NEAR(t.tangent_after(1), 600 - t_hairpin, 1e-9);
+  EXPECT_NEAR(t.tangent_after(2), -200 - t_hairpin - t.jd_t1(3), 1e-9);
+  EXPECT_GT(t.tangent_after(2), 0);
+  EXPECT_NEAR(t.jd_chain(3), 1600 - 200 + 40 * out + 25 - 2 * t_hairpin, 1e-9);
+  EXPECT_NEAR(t.jd_chain(3), 2461.9614478007634, 1e-9);
+  EXPECT_NEAR(t.jd_deflection(3), -pi / 6, 1e-12);
+  EXPECT_NEAR(t.jd_chain(4), 3059.3362865671556, 1e-9);
+  expect_continuous(t);
+}
+
 TEST(solve_alignment, neighbouring_switchbacks_share_the_later_back_flag) {
   // A zigzag up a slope: the leg between the two switchbacks is reversed by the first point's
   // ahead flag and set forward again by the second point's back flag.

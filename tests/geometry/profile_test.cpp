@@ -1,5 +1,6 @@
 #include "geometry/profile.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,22 @@ TEST(design_elevation, on_grades_and_vertical_curves) {
                                    });
 }
 
+// Curves at 100 (crest) and 200 (sag), each with a tangent length of 60: the sag begins at 140,
+// before the crest ends at 160. Each chainage takes the curve whose curve-end interval holds it.
+TEST(design_elevation, overlapping_vertical_curves) {
+  const profile_table p = profile({{0, 0}, {100, 4, 1500}, {200, 0, 1500}, {300, 4}});
+  EXPECT_DOUBLE_EQ(p.vip_curve_end(2), 160);
+  EXPECT_DOUBLE_EQ(p.vip_curve_end(3), 260);
+  expect_elevations(p, {
+                           {"crest point", 100, 2.8},
+                           {"sag begun, still on the crest", 150, 2 - 0.01 * 10 * 10 / 30},
+                           {"crest end: the sag's parabola from its start", 160, 1.6 + 0.01 * 20 * 20 / 30},
+                           {"on the sag before its point", 170, 1.2 + 0.3},
+                           {"sag point", 200, 1.2},
+                           {"sag end: the last grade", 260, 2.4},
+                       });
+}
+
 TEST(design_elevation, point_without_vertical_curve) {
   const profile_table p = profile({{0, 100}, {400, 108}, {900, 98}});
   expect_elevations(p, {{"at the point", 400, 108}, {"just before", 399, 107.98}, {"just after", 401, 107.98}});
@@ -97,6 +114,20 @@ TEST(prepare_profile, degenerate_profiles_fail) {
   EXPECT_THROW(profile({{0, 100}, {0, 110}}), arithmetic_error) << "equal chainages";
   EXPECT_THROW(profile({{0, 100}, {100, 102, -30}, {200, 104}}), arithmetic_error)
       << "tangent length without grade change";
+}
+
+TEST(prepare_profile, grade_change_beyond_the_double_range_fails_before_it_is_stored) {
+  // Two steep opposite grades, each within the double range, gave an infinite grade change that
+  // stayed in the table while the tangent length failed.
+  profile_table p;
+  const double rows[][2] = {{0, 0}, {1e-8, 1e300}, {2e-8, 0}};
+  for (const auto& r : rows) {
+    const int i = p.add_row();
+    p.vip_chain(i) = r[0];
+    p.vip_elevation(i) = r[1];
+  }
+  EXPECT_THROW(prepare_profile(p), arithmetic_error);
+  EXPECT_TRUE(std::isfinite(p.vip_grade_change(2)));
 }
 
 TEST(profile_table, rows_grow_within_the_capacity) {
