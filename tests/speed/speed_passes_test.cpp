@@ -314,6 +314,39 @@ TEST(speed_passes_test, failures_end_the_pass) {
   EXPECT_THROW(run(braking, down), arithmetic_error);
 }
 
+TEST(speed_passes_test, long_grades_take_the_grade_of_the_travel_direction) {
+  struct row {
+    const char* name;
+    double grade;  // stored fraction, uphill forward when positive
+    speed_case c;
+    double exit;
+    const char* note;
+  };
+  // Every vehicle starts at 50 km/h below its desired speed; 500 m, long-grade rules.
+  const row rows[] = {
+      {"falling 6 %: reverse truck climbs and loses from the table", -0.06, speed_case::truck_rev, 35.15004760810322,
+       "速度折减14.850Km/h"},
+      {"falling 6 %: forward truck gains 15 per 500 m", -0.06, speed_case::truck_fwd, 65, ""},
+      {"falling 6 %: reverse car climbs steeply, 8 per 1000 m", -0.06, speed_case::car_rev, 46, ""},
+      {"falling 6 %: forward car gains 10 per 500 m", -0.06, speed_case::car_fwd, 60, ""},
+      {"rising 5 %: reverse truck gains 15 per 500 m", 0.05, speed_case::truck_rev, 65, ""},
+      {"rising 5 %: forward truck loses from the table", 0.05, speed_case::truck_fwd, 39.026912048942954,
+       "速度折减10.973Km/h"},
+      {"rising exactly 4 %: reverse truck gains only 10", 0.04, speed_case::truck_rev, 60, ""},
+      {"falling exactly 4 %: reverse car loses only 5 per 1000 m", -0.04, speed_case::car_rev, 47.5, ""},
+  };
+  for (const row& w : rows) {
+    settings s;
+    s.car_initial_speed = "50";
+    s.truck_initial_speed = "50";
+    run_results r = table_of({{type_grade, 500, 0, w.grade}});
+    run(s, r);
+    EXPECT_NEAR(exit_of(r, w.c, 1), w.exit, 1e-9) << w.name;
+    EXPECT_EQ(r.segments.note(w.c)(1), w.note) << w.name;
+    EXPECT_EQ(r.reaches.count(w.c), 0) << w.name;
+  }
+}
+
 TEST(speed_passes_test, a_full_table_of_999_segments) {
   settings s;
   s.car_initial_speed = "60";
