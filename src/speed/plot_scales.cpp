@@ -14,6 +14,8 @@ unsuitable_scale_error::unsuitable_scale_error() : program_error(unsuitable_scal
 
 namespace {
 
+constexpr long max_scale_steps = 1000000;
+
 // Boundaries with their speeds, then the middle speeds and reach points, sorted by chainage.
 void fill_plot_list(speed_case c, double v_desired, run_results& r) {
   const segment_table& t = r.segments;
@@ -99,7 +101,10 @@ double fit_profile_scale(const elevation_range& z, double speed_scale, double gr
   // Beyond this cell size the band keeps its smallest height; only a rounding tie can keep the
   // loop going there.
   double settled_cell = 2 * std::max(std::fabs(z.zmin), std::fabs(z.zmax));
-  while (excess > 0) {
+  // Any road fits within a few hundred steps; an elevation range of thousands of kilometres
+  // would step on for hours, so it is taken for the bad data it is.
+  for (long steps = 0; excess > 0; ++steps) {
+    if (steps == max_scale_steps) throw program_error("elevation range too large for a profile scale");
     double next = s + 1000;
     if (next == s || grid_step / 1000 * s > settled_cell) throw unsuitable_scale_error();
     s = next;

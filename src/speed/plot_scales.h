@@ -41,6 +41,8 @@ elevation_range profile_elevation_range(double range_start, double range_end, co
 // below that band, or no height is left at all, no scale fits: this throws
 // unsuitable_scale_error instead of searching for ever (the run then ends with its message and
 // Text18 keeps its value). A search that can no longer change the band also ends this way.
+// A search of more than a million steps (an elevation range of thousands of kilometres) throws
+// program_error: the data are wrong.
 double fit_profile_scale(const elevation_range& z, double speed_scale, double grid_step);
 
 // The chainage length (m) of 340 paper mm at the horizontal scale, in whole hundreds, rounded down.

@@ -195,7 +195,10 @@ TEST_F(run_test, one_straight_flat_stretch_is_one_segment) {
   route_folder dir;
   answer({dir.write("straight.jdx", {"直线,100", "QD", "0 0 0 0 0", "ZD", "0 1500 0 0 0"}),
           dir.write("none.dl", {"-1 -1"}), dir.write("flat.zdm", {"0 50 0", "2000 50 0"})});
-  ASSERT_TRUE(run().success);
+  const run_outcome out = run();
+  ASSERT_TRUE(out.success);
+  EXPECT_EQ(out.text18, "1000");  // a flat profile at the default scales
+  EXPECT_EQ(out.text20, "17000");
   const segment_table& t = res.segments;
   ASSERT_EQ(t.seg_boundary_count, 2);
   EXPECT_EQ(t.seg_boundary(1), 100);
@@ -424,6 +427,143 @@ TEST_F(run_test, speed_scales_without_a_profile_fit) {
     EXPECT_FALSE(run().success);
     expect_only_message(r.message, "错误", message_icon::critical);
   }
+}
+
+// Every number a complete run leaves for the output commands is finite.
+void expect_finite_results(const run_results& r, const run_outcome& out) {
+  const segment_table& t = r.segments;
+  for (int k = 1; k <= t.seg_boundary_count; ++k) {
+    EXPECT_TRUE(std::isfinite(t.seg_boundary(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_mid_chain(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_low_station(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_high_station(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_mid_station(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_length(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_grade(k)));
+    EXPECT_TRUE(std::isfinite(t.seg_radius(k)));
+  }
+  for (speed_case c : all_speed_cases) {
+    const speed_plot_list& l = r.plots.list(c);
+    for (int k = 1; k <= l.plot_count; ++k) {
+      EXPECT_TRUE(std::isfinite(l.plot_x(k)));
+      EXPECT_TRUE(std::isfinite(l.plot_speed(k)));
+    }
+  }
+  EXPECT_EQ(out.text18.find_first_not_of("0123456789.-"), std::string::npos) << out.text18;
+  EXPECT_EQ(out.text20.find_first_not_of("0123456789.-"), std::string::npos) << out.text20;
+}
+
+TEST_F(run_test, hostile_files_end_with_the_run_message) {
+  route_folder dir;
+  const std::string crlf = "\r\n";
+  const std::string plan_text = "直线,0\r\nQD\r\n0 0 0 0 0\r\nZD\r\n1000 0 0 0 0\r\n";
+  const std::string breaks_text = "-1 -1\r\n";
+  const std::string profile_text = "0 100 0\r\n500 105 0\r\n1000 102 0\r\n";
+  const std::string long_digits(10 * 1024 * 1024, '7');
+  const std::string long_blanks(10 * 1024 * 1024, ' ');
+  std::string many_fields;
+  while (many_fields.size() < 1024 * 1024) many_fields += " 1";
+  // UTF-16 little-endian with its mark, of ASCII text.
+  auto utf16_of = [](const std::string& ascii) {
+    std::string out = "\xff\xfe";
+    for (char c : ascii) out += std::string(1, c) + '\0';
+    return out;
+  };
+  const std::string utf16 = utf16_of(profile_text);
+  const std::string utf16_plan = utf16_of("LX,0\r\nQD\r\n0 0 0 0 0\r\nZD\r\n1000 0 0 0 0\r\n");
+  std::string many_points = "线,0\r\n";
+  for (int i = 0; i <= 1000; ++i) many_points += "JD" + std::to_string(i) + "\r\n" + std::to_string(i) + " 0 0 0 0\r\n";
+  std::string twenty_breaks;
+  for (int k = 1; k <= 20; ++k) twenty_breaks += std::to_string(k * 10) + " " + std::to_string(k * 10) + crlf;
+  const char* format = "数据文件格式有误！";
+  enum which { plan, breaks, profile };
+  struct row {
+    const char* name;
+    which file;
+    std::string bytes;
+    const char* message;  // nullptr: the run completes
+  } rows[] = {
+      {"empty plan", plan, "", format},
+      {"empty break file", breaks, "", nullptr},
+      {"empty profile", profile, "", format},
+      {"blank plan", plan, "   \r\n \t \r\n", format},
+      {"plan of a header only", plan, "直线,0\r\n", format},
+      {"plan ending at an empty name line", plan, "直线,0\r\n\r\nQD\r\n0 0 0 0 0\r\n", format},
+      {"blank break file", breaks, "   \r\n \t \r\n", nullptr},
+      {"blank profile", profile, "   \r\n \t \r\n", format},
+      {"10 MB header", plan, long_digits + crlf + "QD\r\n0 0 0 0 0\r\n", format},
+      {"10 MB data line", plan, "线,0\r\nQD\r\n" + long_digits + " 0 0 0 0\r\n", format},
+      {"10 MB break field", breaks, long_digits + " 1\r\n", format},
+      {"10 MB profile station", profile, long_digits + " 1 0\r\n" + profile_text, format},
+      {"10 MB profile elevation", profile, "0 " + long_digits + " 0\r\n500 1 0\r\n1000 1 0\r\n", format},
+      {"1 MB of fields on a break line", breaks, "-1 -1" + many_fields + crlf, nullptr},
+      {"1 MB of fields on a plan line", plan, "线,0\r\nQD\r\n0 0 0 0 0" + many_fields + crlf, format},
+      {"1 MB of fields on a profile line", profile, "0 100 0" + many_fields + "\r\n500 105 0\r\n1000 102 0\r\n",
+       nullptr},
+      {"10 MB of blanks before the breaks", breaks, long_blanks + crlf + "100 120\r\n", nullptr},
+      {"10 MB of blanks in a profile line", profile, "0" + long_blanks + "100 0\r\n500 105 0\r\n1000 102 0\r\n",
+       nullptr},
+      {"NUL in a plan field", plan, std::string("直线,0\r\nQD\r\n0\0 0 0 0 0\r\n", 25), format},
+      {"NUL in a break field", breaks, std::string("100\0 120\r\n", 10), format},
+      {"NUL after a profile elevation", profile, std::string("0 100\0 0\r\n500 105 0\r\n1000 102 0\r\n", 33),
+       nullptr},
+      {"commas only: plan", plan, ",,,,\r\n,,,,\r\n,,,,\r\n", format},
+      {"commas only: breaks", breaks, ",,,,\r\n,,,,\r\n", format},
+      {"commas only: profile", profile, ",,,,\r\n,,,,\r\n", format},
+      {"BOM: plan", plan, "\xef\xbb\xbf" + plan_text, nullptr},
+      {"BOM: breaks", breaks, "\xef\xbb\xbf" + breaks_text, nullptr},
+      {"BOM: profile", profile, "\xef\xbb\xbf" + profile_text, nullptr},
+      {"mixed line ends: plan", plan, "直线,0\nQD\r\n0 0 0 0 0\nZD\r\n1000 0 0 0 0", nullptr},
+      {"mixed line ends: profile", profile, "0 100 0\n500 105 0\r\n1000 102 0", nullptr},
+      {"UTF-16 plan", plan, utf16_plan, format},
+      {"UTF-16 breaks", breaks, utf16, format},
+      {"UTF-16 profile", profile, utf16, format},
+      {"UTF-16 plan without its mark", plan, utf16_plan.substr(2), format},
+      {"UTF-16 breaks without its mark", breaks, utf16.substr(2), format},
+      {"UTF-16 profile without its mark", profile, utf16.substr(2), format},
+      {"1001 plan points", plan, many_points, format},
+      {"20 breaks", breaks, twenty_breaks, format},
+      {"1e308 plan coordinate", plan, "直线,0\r\nQD\r\n0 0 0 0 0\r\nZD\r\n1e308 0 0 0 0\r\n", nullptr},
+      {"1e308 apart", plan, "直线,0\r\nQD\r\n-1e308 0 0 0 0\r\nZD\r\n1e308 0 0 0 0\r\n", format},
+      {"1e308 start station", plan, "直线,1e308\r\nQD\r\n0 0 0 0 0\r\nZD\r\n1000 0 0 0 0\r\n", format},
+      {"1e308 radius", plan,
+       "直线,0\r\nQD\r\n0 0 0 0 0\r\nJD1\r\n500 0 1e308 0 0\r\nJD2\r\n1000 300 0 0 0\r\nZD\r\n1500 0 0 0 0\r\n",
+       format},
+      {"1e309 plan coordinate", plan, "直线,0\r\nQD\r\n0 0 0 0 0\r\nZD\r\n1e309 0 0 0 0\r\n", format},
+      {"1e308 profile elevation", profile, "0 1e308 0\r\n500 -1e308 0\r\n1000 0 0\r\n", format},
+      {"1e308 profile radius", profile, "0 100 0\r\n500 105 1e308\r\n1000 102 0\r\n", nullptr},
+      {"1e308 profile station", profile, "0 100 0\r\n1e308 105 0\r\n", nullptr},
+      {"1e308 break after the route", breaks, "1e308 1.5e308\r\n", nullptr},
+      {"-1e308 break", breaks, "-1e308 1e308\r\n", format},
+      {"1e309 profile elevation", profile, "0 1e309 0\r\n1000 1 0\r\n", format},
+      {"1e12 m of elevation", profile, "0 0 0\r\n500 1e6 0\r\n1000 1e12 0\r\n", format},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    d = scripted_desktop{};
+    std::string files[] = {plan_text, breaks_text, profile_text};
+    files[r.file] = r.bytes;
+    answer({dir.write_bytes("p.jdx", files[plan]), dir.write_bytes("b.dl", files[breaks]),
+            dir.write_bytes("z.zdm", files[profile])});
+    const run_outcome out = run();
+    if (r.message) {
+      EXPECT_FALSE(out.success);
+      expect_only_message(r.message, "错误", message_icon::critical);
+    } else {
+      EXPECT_TRUE(out.success);
+      EXPECT_TRUE(d.messages.empty()) << d.messages[0].text;
+      if (out.success) expect_finite_results(res, out);
+    }
+  }
+}
+
+TEST_F(run_test, regression_a_huge_elevation_range_searched_for_a_scale_for_ever) {
+  // A profile falling 1e12 m on a gentle grade kept the scale search stepping by 1000 for ever.
+  route_folder dir;
+  answer({dir.write("long.jdx", {"直线,0", "QD", "0 0 0 0 0", "ZD", "1e14 0 0 0 0"}), dir.write("none.dl", {"-1 -1"}),
+          dir.write("fall.zdm", {"0 1e12 0", "1e14 0 0"})});
+  EXPECT_FALSE(run().success);
+  expect_only_message("数据文件格式有误！", "错误", message_icon::critical);
 }
 
 }  // namespace

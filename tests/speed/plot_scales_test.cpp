@@ -177,6 +177,19 @@ TEST(profile_scale_test, regression_an_exact_first_estimate_was_refused_for_a_sm
   EXPECT_THROW(fit_profile_scale({-10, 27.6}, 800, 10), unsuitable_scale_error);
 }
 
+TEST(profile_scale_test, regression_a_huge_elevation_range_searched_for_ever) {
+  // 0 to 1e12 m stepped the scale by 1000 for some 10^10 steps before the band fitted.
+  try {
+    fit_profile_scale({0, 1e12}, 1000, 10);
+    ADD_FAILURE() << "a scale was found";
+  } catch (const unsuitable_scale_error&) {
+    ADD_FAILURE() << "bad data, not an unsuitable speed scale";
+  } catch (const program_error&) {
+  }
+  // A range of 20 km still gets its exact scale.
+  EXPECT_EQ(fit_profile_scale({-500, 19500}, 1000, 10), 651000);
+}
+
 TEST(profile_scale_test, a_zero_speed_scale_divides_by_zero) {
   EXPECT_THROW(fit_profile_scale({100, 180}, 0, 10), arithmetic_error);
 }
