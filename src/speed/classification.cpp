@@ -152,8 +152,9 @@ void fill_geometry(const route_geometry& g, segment_table& t) {
     t.seg_high_chain(k) = high;
     t.seg_low_station(k) = chain_to_station(g.breaks, low);
     t.seg_high_station(k) = chain_to_station(g.breaks, high);
-    t.seg_length(k) = high - low;
-    t.seg_mid_chain(k) = (high + low) / 2;
+    // Chainages near the double range would overflow; such a segment fails instead.
+    t.seg_length(k) = finite(high - low);
+    t.seg_mid_chain(k) = finite((high + low) / 2);
     t.seg_mid_station(k) = chain_to_station(g.breaks, t.seg_mid_chain(k));
   }
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/route_geometry.h"
+#include "speed/initialisation_run.h"
 #include "speed/pieces.h"
 #include "speed/segmentation_fixtures.h"
 #include "support/scripted_desktop.h"
@@ -123,6 +125,19 @@ TEST(one_segment_per_curve, boundaries_inside_a_curve_piece_are_dropped) {
   segment_table v = table_of({{0, 0, 0, 1}, {100, 500, 0, 2}, {250, 500, 0.04, 4}, {400, 0, 0, 1}}, 1000);
   one_segment_per_curve(s, p, v);
   EXPECT_EQ(v.seg_boundary_count, 5);
+}
+
+TEST(one_segment_per_curve, out_of_order_pieces_drop_inside_any_curve_piece) {
+  // Overlapping curves put a piece start out of order: 400 lies in the flat piece 1 (0 to 500)
+  // and also strictly inside the curve piece 3 (300 to 1000), which is enough to drop it.
+  settings s;
+  piece_lists p;
+  p.plan_piece_count = 4;
+  p.plan_piece_start(1) = 0, p.plan_piece_start(2) = 500, p.plan_piece_start(3) = 300, p.plan_piece_start(4) = 1000;
+  p.plan_piece_radius(3) = 450;
+  segment_table t = table_of({{0, 0, 0, 1}, {400, 450, 0, 2}, {700, 0, 0, 1}}, 1000);
+  one_segment_per_curve(s, p, t);
+  EXPECT_EQ(boundaries_of(t), (std::vector<double>{0, 700, 1000}));
 }
 
 TEST(short_segments, tangents_between_curves_and_short_grades) {
@@ -266,6 +281,15 @@ TEST(half_grades, from_design_elevations_under_option3) {
   EXPECT_EQ(t.seg_half2_grade(2), 0.02);
 }
 
+TEST(fill_geometry, regression_overflowing_length_or_middle_fails) {
+  // Segments between chainages near the double range stored an infinite length or middle.
+  const route_geometry g;
+  segment_table far = table_of({{1e308, 0, 0, 1}}, 1.7e308);
+  EXPECT_THROW(fill_geometry(g, far), arithmetic_error);
+  segment_table wide = table_of({{-1e308, 0, 0, 1}}, 1e308);
+  EXPECT_THROW(fill_geometry(g, wide), arithmetic_error);
+}
+
 TEST(classify_segments, curve_with_a_grade_change_is_one_mixed_segment) {
   struct row {
     const char* name;
@@ -303,6 +327,73 @@ TEST(classify_segments, curve_with_a_grade_change_is_one_mixed_segment) {
     classify_segments(s, g, combined);
     EXPECT_EQ(boundaries_of(combined.segments), (std::vector<double>{0, 100, 300, 500, 1000}));
   }
+}
+
+TEST(classify_segments, grade_rule_decides_through_the_pieces) {
+  // A constant 2.5 % grade over a tangent, a curve of radius 600 and a tangent.
+  struct row {
+    const char* name;
+    std::function<void(settings&)> set;
+    std::vector<int> types;
+  } rows[] = {
+      {"default: flat on tangents below 3 %, steep on the curve", [](settings&) {}, {1, 4, 1}},
+      {"Check12: below 3 % nowhere steep", [](settings& s) { s.curve_grade_limit_3pct = 1; }, {1, 2, 1}},
+      {"Check14: 2 % everywhere, the 100 m grade short", [](settings& s) { s.truck_grade_2pct_all = 1; }, {31, 4, 3}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    settings s;
+    r.set(s);
+    testing::scripted_desktop d;
+    route_geometry g;
+    g.alignment = alignment_of(0, {{600, 100, 500}}, 1000);
+    g.profile = profile_of({{0, 100}, {1000, 125}});
+    run_results res;
+    ASSERT_EQ(cut_route(s, g, d, res), range_result::ok);
+    classify_segments(s, g, res);
+    EXPECT_EQ(boundaries_of(res.segments), (std::vector<double>{0, 100, 500, 1000}));
+    EXPECT_EQ(types_of(res.segments), r.types);
+  }
+}
+
+// The sample road of examples/ worked by hand under the default settings: grade pieces at every
+// profile point but 7480 and 10480 (beyond the route end), the curves of radius 800, 600 and 900 as
+// plan pieces (1200 is large); 4600 and 5980 vanish in the joined flat tangent, 1600 and 7480 lie
+// inside curves. In the first curve the crest near 1680 leaves the low half flat (0.09 %) and the
+// high half at -3.41 %; in the last one the halves are -1.27 % and -2.77 %.
+TEST(classify_segments, sample_road_worked_by_hand) {
+  settings s;
+  testing::scripted_desktop d;
+  route_geometry g;
+  run_results res;
+  const std::string dir = YXSD_EXAMPLES;
+  d.dialog_answers = {dir + "/sample.jdx", dir + "/sample.dl", dir + "/sample.zdm"};
+  ASSERT_TRUE(Command1_click(s, d, g, res, [] {}).success);
+  const alignment_table& a = g.alignment;
+  const profile_table& p = g.profile;
+  const segment_table& t = res.segments;
+  EXPECT_EQ(boundaries_of(t),
+            (std::vector<double>{0, p.vip_chain(2), a.zh_chain(2), a.hz_chain(2), p.vip_chain(4), p.vip_chain(5),
+                                 a.zh_chain(3), a.hz_chain(3), a.zh_chain(5), a.hz_chain(5), p.vip_chain(9),
+                                 a.jd_chain(6)}));
+  EXPECT_EQ(types_of(t), (std::vector<int>{3, 3, 5, 31, 3, 1, 2, 1, 5, 3, 1}));
+  EXPECT_EQ(t.seg_type_name(3), "前曲线后弯坡");
+  EXPECT_EQ(t.seg_type_name(4), "短纵坡");
+  EXPECT_EQ(t.seg_half1_grade(3), 0);
+  EXPECT_NEAR(t.seg_half2_grade(3), -0.0341, 1e-4);
+  EXPECT_EQ(t.seg_half1_grade(9), 0);
+  EXPECT_NEAR(t.seg_half2_grade(9), -0.0277, 1e-4);
+  EXPECT_EQ(t.seg_grade(9), 0.02);  // the grade piece at the curve's ZH
+  std::vector<double> low, high;
+  std::vector<int> kinds;
+  for (int k = 1; k <= t.seg_boundary_count - 1; ++k) {
+    low.push_back(t.seg_low_radius(k));
+    high.push_back(t.seg_high_radius(k));
+    kinds.push_back(t.seg_low_end_kind(k) * 10 + t.seg_high_end_kind(k));
+  }
+  EXPECT_EQ(low, (std::vector<double>{0, 0, 0, 800, 0, 0, 0, 600, 0, 900, 0}));
+  EXPECT_EQ(high, (std::vector<double>{0, 800, 0, 0, 0, 600, 0, 900, 0, 0, 0}));
+  EXPECT_EQ(kinds, (std::vector<int>{0, 0, 11, 0, 0, 0, 11, 0, 11, 0, 0}));
 }
 
 TEST(classify_segments, no_segment_left_is_a_failure) {
