@@ -7,6 +7,7 @@
 
 #include "platform/program_folder.h"
 #include "speed/initialisation_run.h"
+#include "platform/code_page.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_folder.h"
 #include "tables/speed_files.h"
@@ -19,12 +20,7 @@ namespace {
 using namespace yxsd::testing;
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string read_all(const fs::path& path) { return read_file_bytes(path.string()); }
 
 struct end_to_end : ::testing::TestWithParam<const char*> {
   settings options;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/code_page.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_folder.h"
 #include "tables/table_fixture.h"
@@ -19,12 +20,7 @@ namespace {
 using namespace yxsd::testing;
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string read_all(const fs::path& path) { return read_file_bytes(path.string()); }
 
 TEST(speed_file_names, folder_is_the_chosen_name_up_to_its_last_slash) {
   struct row {
