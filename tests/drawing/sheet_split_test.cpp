@@ -4,6 +4,7 @@
 
 #include "drawing/drawing_run.h"
 #include "drawing_fixture.h"
+#include "dxf_readback.h"
 
 namespace yxsd {
 namespace {
@@ -148,6 +149,68 @@ TEST_F(sheet_split, title_blocks_and_page_boxes_with_tk_dwg) {
   EXPECT_EQ(static_cast<int>(box.horizontal()), 1);
 }
 
+// Worked by hand for a range that starts off the hundreds: S0 = 250 m, Se = 2500 m, L = 1000 m
+// give boundaries 250, 1200, 2200, 2500 and stretch shifts t_k = S0 + s_k - G(k).
+TEST_F(sheet_split, a_range_starting_off_the_hundreds_is_worked_by_hand) {
+  f.options.sheet_length = "1000";
+  f.add_title_block();
+  testing::set_segments(f.results, {250, 700, 1200, 1700, 2500}, {"曲线", "平直", "曲线", "平直"});
+  const std::vector<double> x = {250, 500, 700, 1200, 1450, 1700, 2500};
+  testing::set_plot(f.results.plots.car_fwd, x, {100, 80, 90, 98, 85, 92, 100});
+  testing::set_plot(f.results.plots.truck_fwd, x, {70, 60, 66, 70, 62, 65, 72});
+  split();
+  EXPECT_TRUE(f.shell.messages.empty());
+  const drawing_layout& l = f.state.layout;
+  ASSERT_EQ(l.sheet_boundary_count, 4);
+  EXPECT_EQ(l.split_first_boundary, 1200);
+  EXPECT_EQ(l.sheet_boundary(3), 2200);
+  EXPECT_EQ(l.diagram_top, top);  // grade line 96..108 m as in the full range
+
+  const double corner = 250 - 35 * u;  // x0'
+  const auto& sent = f.doc().sent_commands();
+  ASSERT_GE(sent.size(), 4u);
+  EXPECT_EQ(sent[1], "zoom w\r-2000,-600 62000,13375\r");
+  EXPECT_EQ(sent[3], "xclip\rl\r\r\rr\r-1500,-100\r1200,12875\r");
+
+  const double t2 = 250 + sheet - 1200, t3 = 250 + 2 * sheet - 2200;
+  const std::vector<insert_row> expected = {
+      {"Kestro", 0, {{corner, y0}, {1200, top}}},
+      {"Kestro", sheet, {{corner + sheet, y0}, {250 + sheet, top}}},
+      {"Kestro", t2, {{1200 + t2, y0}, {2200 + t2, y0 + 277 * u}}},
+      {"Kestro", 2 * sheet, {{corner + 2 * sheet, y0}, {250 + 2 * sheet, top}}},
+      {"Kestro", t3, {{2200 + t3, y0}, {2500 + t3 + 1, y0 + 277 * u}}},
+  };
+  std::vector<insert_row> inserts;
+  std::vector<double> title_blocks;
+  for (const insert_row& r : inserts_of(f)) (r.block == "Kestro" ? inserts.push_back(r) : title_blocks.push_back(r.x));
+  ASSERT_EQ(inserts.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(inserts[k].x, expected[k].x) << k;
+    EXPECT_EQ(inserts[k].clip, expected[k].clip) << k;
+  }
+  EXPECT_EQ(title_blocks, (std::vector<double>{corner, corner + sheet, corner + 2 * sheet}));
+
+  auto cuts = cut_lines();
+  ASSERT_EQ(cuts.size(), 4u);
+  EXPECT_EQ(cuts[0]->start().x, 1200);
+  EXPECT_EQ(cuts[2]->start().x, 2200 + t2);
+
+  auto c = circles();
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[0]->center().x, 250);
+  EXPECT_EQ(c[2]->center().x, 2500 + t3);
+  EXPECT_EQ(c[3]->center().y, 72 * u);
+
+  for (const char* stretch : {"K0+250~K1+200", "K1+200~K2+200", "K2+200~K2+500"})
+    EXPECT_EQ(testing::texts_reading(f.model(), stretch).size(), 1u) << stretch;
+  EXPECT_EQ(testing::only_text(f.model(), "K1+200~K2+200").alignment_point().x, corner + sheet + 355 * u);
+
+  // The written file holds the same.
+  const std::string python = testing::python_with("ezdxf").value_or("");
+  ASSERT_EQ(f.shell.opened.size(), 1u);
+  if (!python.empty()) testing::expect_read_back_as_drawn(python, f.shell.opened[0]);
+}
+
 TEST_F(sheet_split, one_sheet_ends_exactly_at_the_range_end) {
   f.options.sheet_length = "2500";
   f.options.truck_grade_2pct_all = 1;
@@ -162,6 +225,19 @@ TEST_F(sheet_split, one_sheet_ends_exactly_at_the_range_end) {
   EXPECT_EQ(c[0]->center().x, 2500);
   EXPECT_EQ(c[0]->center().y, 72 * u);
   EXPECT_EQ(c[1]->center().x, 0);
+}
+
+TEST_F(sheet_split, end_circles_follow_the_direction_drawn) {
+  f.options.sheet_length = "2500";
+  f.options.draw_forward = false;  // Option1 not ticked: the reverse lists
+  split();
+  auto c = circles();  // end car, end truck, start car, start truck
+  ASSERT_EQ(c.size(), 4u);
+  const std::pair<double, double> expected[] = {{2500, 110 * u}, {2500, 75 * u}, {0, 101 * u}, {0, 71 * u}};
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    EXPECT_EQ(c[k]->center().x, expected[k].first) << k;
+    EXPECT_EQ(c[k]->center().y, expected[k].second) << k;
+  }
 }
 
 TEST_F(sheet_split, unusable_sheet_lengths_draw_nothing) {
