@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include "app/aboutfrm.h"
+#include "app/program_commands.h"
+#include "platform/program_folder.h"
+#include "support/temp_folder.h"
 #include "app/form1.h"
 #include "app/browser_panel.h"
 #include "app/side_window.h"
@@ -79,6 +83,37 @@ TEST_F(Screenshots, MainWindowAboutBoxAndSideWindow) {
   show_side_window(side);
   testing::wait_until([&] { return side.WebBrowser1->current_view() != browser_panel::view::loading; }, 10000);
   ASSERT_TRUE(side.grab().save(shot_path("adfrm")));
+}
+
+// The main window as a user meets it after ticking the range and the truck-grade boxes, with a
+// box holding the focus, and after a successful initialisation run.
+TEST_F(Screenshots, MainWindowInItsStates) {
+  testing::temp_folder program, documents;
+  set_program_folder(program.path());
+  set_documents_folder(documents.path());
+  Form1 form(screen);
+  program_commands commands(form, screen);
+  commands.connect();
+  form.apply_default_settings();
+  form.show();
+  form.activateWindow();
+
+  form.Check(6)->click();
+  form.Check(14)->click();
+  ASSERT_TRUE(form.grab().save(shot_path("form1-checks")));
+
+  form.focus_text(2);
+  testing::wait_until([&] { return form.Text(2)->hasFocus(); }, 2000);
+  ASSERT_TRUE(form.grab().save(shot_path("form1-focus")));
+
+  form.Check(6)->click();
+  form.Check(14)->click();
+  const std::string sample = std::string(YXSD_EXAMPLES) + "/sample";
+  screen.dialog_answers = {sample + ".jdx", sample + ".dl", sample + ".zdm"};
+  form.Command1->click();
+  ASSERT_TRUE(screen.messages.empty()) << screen.messages.front().text;
+  ASSERT_TRUE(form.xpcmdbutton1->isEnabled());
+  ASSERT_TRUE(form.grab().save(shot_path("form1-after-run")));
 }
 
 }  // namespace

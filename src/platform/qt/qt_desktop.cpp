@@ -5,11 +5,44 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
 namespace yxsd {
+namespace {
+
+// A launcher without a desktop of its own tries every browser it knows before it gives up, which
+// takes more than a second; one that found a program on such a system keeps running with it.
+constexpr int launcher_answer_ms = 5000;
+
+// Opens the file through the desktop's launcher and waits briefly for its answer: a launcher that
+// finds no program for the file soon ends with an error, which QDesktopServices does not
+// report. One that is still busy after the wait has started a program, and is left running; it
+// is not tied to this program, so ending this program does not end what it opened.
+std::optional<bool> open_with_launcher(const QString& file) {
+  const QString launcher_path = QStandardPaths::findExecutable("xdg-open");
+  if (launcher_path.isEmpty()) return std::nullopt;
+  auto* launcher = new QProcess;
+  launcher->setProcessChannelMode(QProcess::ForwardedChannels);
+  launcher->setStandardInputFile(QProcess::nullDevice());
+  launcher->start(launcher_path, {file});
+  if (!launcher->waitForStarted()) {
+    delete launcher;
+    return false;
+  }
+  if (launcher->waitForFinished(launcher_answer_ms)) {
+    const bool opened = launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0;
+    delete launcher;
+    return opened;
+  }
+  QObject::connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
+  return true;
+}
+
+}  // namespace
 
 std::string qt_filter_from_pairs(const std::string& pairs) {
   QStringList parts = QString::fromStdString(pairs).split('|');
@@ -26,7 +59,11 @@ std::optional<std::string> qt_desktop::open_dialog(const open_dialog_request& re
   QFileDialog dialog(owner_, QString::fromStdString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(request.allow_new_file ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!request.filter.empty()) dialog.setNameFilter(QString::fromStdString(qt_filter_from_pairs(request.filter)));
+  if (!request.filter.empty()) {
+    // The descriptions already name their patterns; the patterns Qt needs are not shown twice.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setNameFilter(QString::fromStdString(qt_filter_from_pairs(request.filter)));
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
 }
@@ -56,9 +93,18 @@ bool qt_desktop::activate_window(const std::string& caption) {
   return false;
 }
 
+// A file that exists, or an address with its scheme (http:, mailto:). A missing file is not
+// handed on: the launcher would start and report success for a file it then cannot open.
 bool qt_desktop::open_with_default_program(const std::string& path_or_address) {
-  QString target = QString::fromStdString(path_or_address);
-  QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+  const QString target = QString::fromStdString(path_or_address);
+  if (target.isEmpty()) return false;
+  const QFileInfo file(target);
+  if (file.exists()) {
+    if (std::optional<bool> opened = open_with_launcher(file.absoluteFilePath())) return *opened;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  }
+  const QUrl url(target);
+  if (!url.isValid() || url.scheme().size() < 2) return false;  // a path, not an address
   return QDesktopServices::openUrl(url);
 }
 

@@ -1,0 +1,183 @@
+// The desktop services on Qt: the file dialog with the program's filters, message icons,
+// window activation by caption, and what is refused without starting another program.
+#include "platform/qt/qt_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "app/form1.h"
+#include "qt_test_support.h"
+#include "support/scripted_desktop.h"
+#include "support/temp_folder.h"
+
+namespace yxsd {
+namespace {
+
+// Runs `act` on the modal window once it is up (the dialog's own event loop is running then).
+void when_modal(std::function<void(QWidget&)> act) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [act, poll] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      act(*modal);
+    } else {
+      QTimer::singleShot(10, *poll);
+    }
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+TEST(QtFilter, PairsBecomeQtFilters) {
+  struct row {
+    const char* name;
+    const char* pairs;
+    const char* expected;
+  };
+  const row rows[] = {
+      {"plan file dialog", "文本文件(*.txt;*.jdx)|*.txt;*.jdx|所有文件（*.*)|*.*",
+       "文本文件(*.txt;*.jdx) (*.txt *.jdx);;所有文件（*.*) (*.*)"},
+      {"one pair", "所有文件(*.*)|*.*", "所有文件(*.*) (*.*)"},
+      {"none", "", ""},
+      {"a description without its pattern is dropped", "A|*.a|B", "A (*.a)"},
+  };
+  for (const row& r : rows) EXPECT_EQ(qt_filter_from_pairs(r.pairs), r.expected) << r.name;
+}
+
+class QtDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ensure_application(); }
+  qt_desktop desktop;
+  testing::temp_folder folder{"yxsd-qt-desktop"};
+};
+
+// The dialog listed every pattern twice ("文本文件(*.txt;*.jdx) (*.txt *.jdx)"); it shows each
+// description once, as the program wrote it, and filters by its patterns.
+TEST_F(QtDesktop, OpenDialogShowsTheDescriptionsAndFiltersByThePatterns) {
+  testing::scripted_desktop unused;
+  Form1 form(unused);
+  const std::string file = folder.file("route.jdx");
+  testing::write_file(file, "x");
+  QStringList shown, patterns;
+  QString title;
+  when_modal([&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+    patterns = dialog->findChild<QFileSystemModel*>()->nameFilters();
+    dialog->selectFile(QString::fromStdString(file));
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  EXPECT_EQ(desktop.open_dialog(form.CommonDialog1), file);
+  EXPECT_EQ(title, "读取平面资料");
+  EXPECT_EQ(shown, QStringList({"文本文件(*.txt;*.jdx)", "所有文件（*.*)"}));
+  EXPECT_EQ(patterns, QStringList({"*.txt", "*.jdx"}));
+}
+
+TEST_F(QtDesktop, SpeedFileDialogTakesANameThatDoesNotExistYet) {
+  const std::string file = folder.file("new name.txt");
+  when_modal([&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(file));
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  EXPECT_EQ(desktop.open_dialog({"速度文件", "", true}), file);
+}
+
+TEST_F(QtDesktop, CancelledDialogGivesNothing) {
+  when_modal([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+  EXPECT_EQ(desktop.open_dialog({"读取断链资料", "", false}), std::nullopt);
+}
+
+TEST_F(QtDesktop, MessageBoxesCarryTheirIconTextAndTitle) {
+  const std::pair<message_icon, QMessageBox::Icon> rows[] = {
+      {message_icon::none, QMessageBox::NoIcon},
+      {message_icon::critical, QMessageBox::Critical},
+      {message_icon::question, QMessageBox::Question},
+      {message_icon::exclamation, QMessageBox::Warning},
+      {message_icon::information, QMessageBox::Information},
+  };
+  for (const auto& [icon, expected] : rows) {
+    QMessageBox::Icon seen = QMessageBox::NoIcon;
+    QString text, title;
+    int buttons = 0;
+    when_modal([&](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      ASSERT_NE(box, nullptr);
+      seen = box->icon();
+      text = box->text();
+      title = box->windowTitle();
+      buttons = static_cast<int>(box->buttons().size());
+      box->accept();
+    });
+    desktop.message_box("数据文件格式有误！", "提示", icon);
+    EXPECT_EQ(seen, expected) << static_cast<int>(icon);
+    EXPECT_EQ(text, "数据文件格式有误！");
+    EXPECT_EQ(title, "提示");
+    EXPECT_EQ(buttons, 1);
+  }
+}
+
+TEST_F(QtDesktop, ActivatesOnlyAShownWindowOfThatCaption) {
+  QWidget main_window;
+  main_window.setWindowTitle(QString::fromUtf8(main_window_caption));
+  EXPECT_FALSE(desktop.activate_window(main_window_caption));  // not shown yet
+  main_window.show();
+  EXPECT_TRUE(desktop.activate_window(main_window_caption));
+  EXPECT_FALSE(desktop.activate_window("运行速度计算"));
+}
+
+// A missing file went to the launcher as a bare path, which reported success for it; nothing is
+// started for these, and no message of the program's own appears.
+TEST_F(QtDesktop, RefusesAMissingFileAndAMissingHelpFile) {
+  EXPECT_FALSE(desktop.open_with_default_program(folder.file("Book1.xlsx")));
+  EXPECT_FALSE(desktop.open_with_default_program(""));
+  EXPECT_FALSE(desktop.show_help(folder.file("kestro.chm")));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The launcher found no program for a workbook and said so, but the opening still counted as a
+// success, so the user never learnt the file's name. A stand-in launcher first on the path
+// answers here.
+TEST_F(QtDesktop, AFileOpensThroughTheLauncherWhoseAnswerCounts) {
+  namespace fs = std::filesystem;
+  const std::string bin = folder.file("bin");
+  fs::create_directory(bin);
+  const std::string launcher = bin + "/xdg-open";
+  const std::string seen = folder.file("seen");
+  const std::string old_path = qEnvironmentVariable("PATH").toStdString();
+  qputenv("PATH", QByteArray::fromStdString(bin + ":" + old_path));
+  const std::string workbook = folder.file("Book1.xlsx");
+  testing::write_file(workbook, "x");
+
+  struct row {
+    const char* name;
+    int exit_code;
+    bool expected;
+  };
+  const row rows[] = {{"a program opened it", 0, true}, {"no program for the file", 3, false}};
+  for (const row& r : rows) {
+    testing::write_file(launcher, "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen + "'\nexit " +
+                                      std::to_string(r.exit_code) + "\n");
+    fs::permissions(launcher, fs::perms::owner_all);
+    EXPECT_EQ(desktop.open_with_default_program(workbook), r.expected) << r.name;
+    std::ifstream in(seen);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), workbook) << r.name;
+  }
+  qputenv("PATH", QByteArray::fromStdString(old_path));
+}
+
+}  // namespace
+}  // namespace yxsd
