@@ -407,15 +407,7 @@ TEST(band_table, stations_after_a_break_are_nominal) {
   // break the nominal station is the chainage less 120 m, and the second zone's first whole
   // kilometre is 2000 at chainage 2120.
   drawing_fixture f;
-  chainage_break_table& b = f.geometry.breaks;
-  b.break_count = 1;
-  b.break_back(1) = 1500;
-  b.break_ahead(1) = 1380;
-  b.break_back(2) = b.break_ahead(2) = 2380;
-  b.zone_start(1) = 0;
-  b.zone_end(1) = 1500;
-  b.zone_start(2) = 1380;
-  b.zone_end(2) = 2380;
+  testing::set_one_break(f.geometry.breaks, 0, 2500, 1500, 1380);
   run(f);
   auto contents = [&f](double y) {
     std::vector<std::pair<std::string, double>> found;

@@ -45,6 +45,18 @@ void set_no_breaks(chainage_break_table& b, double start, double end) {
   b.break_back(1) = b.break_ahead(1) = end;
 }
 
+void set_one_break(chainage_break_table& b, double start, double end, double back, double ahead) {
+  b.clear();
+  b.break_count = 1;
+  b.break_back(1) = back;
+  b.break_ahead(1) = ahead;
+  b.break_back(2) = b.break_ahead(2) = end;
+  b.zone_start(1) = start;
+  b.zone_end(1) = back;
+  b.zone_start(2) = ahead;
+  b.zone_end(2) = end + ahead - back;
+}
+
 void set_segments(run_results& r, const std::vector<double>& boundaries, const std::vector<std::string>& names) {
   r.segments.seg_boundary_count = static_cast<int>(boundaries.size());
   for (std::size_t k = 0; k < boundaries.size(); ++k) r.segments.seg_boundary(static_cast<int>(k) + 1) = boundaries[k];

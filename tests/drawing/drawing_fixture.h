@@ -31,6 +31,8 @@ struct profile_point {
 void set_profile(profile_table& p, const std::vector<profile_point>& points);
 // No breaks: one zone over start..end.
 void set_no_breaks(chainage_break_table& b, double start, double end);
+// One break (station back, then ahead) on a route from start to end (continuous chainages).
+void set_one_break(chainage_break_table& b, double start, double end, double back, double ahead);
 // Segment boundaries, type names, and plot lists with the given speeds at the boundaries.
 void set_segments(run_results& r, const std::vector<double>& boundaries, const std::vector<std::string>& names);
 void set_plot(speed_plot_list& list, const std::vector<double>& x, const std::vector<double>& speed);

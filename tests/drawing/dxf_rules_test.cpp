@@ -449,17 +449,7 @@ class dxf_break_rules : public dxf_rules, public ::testing::WithParamInterface<b
 
 TEST_P(dxf_break_rules, kilometre_posts_and_stations) {
   const break_case& c = GetParam();
-  chainage_break_table& b = f.geometry.breaks;
-  if (c.break_count == 1) {
-    b.break_count = 1;
-    b.break_back(1) = c.back;
-    b.break_ahead(1) = c.ahead;
-    b.break_back(2) = b.break_ahead(2) = 2500;
-    b.zone_start(1) = 0;
-    b.zone_end(1) = c.back;
-    b.zone_start(2) = c.ahead;
-    b.zone_end(2) = 2500 + c.ahead - c.back;
-  }
+  if (c.break_count == 1) testing::set_one_break(f.geometry.breaks, 0, 2500, c.back, c.ahead);
   const json d = drawn();
   ASSERT_FALSE(d.is_null());
   auto posts = [](const json& x, const std::string& layer, double y) {

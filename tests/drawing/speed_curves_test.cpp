@@ -99,17 +99,7 @@ TEST_F(speed_curves, kilometre_posts_zone_by_zone) {
   };
   for (const post_case& c : cases) {
     drawing_fixture g;
-    chainage_break_table& b = g.geometry.breaks;
-    if (c.break_count == 1) {
-      b.break_count = 1;
-      b.break_back(1) = c.back;
-      b.break_ahead(1) = c.ahead;
-      b.break_back(2) = b.break_ahead(2) = 2500;
-      b.zone_start(1) = 0;
-      b.zone_end(1) = c.back;
-      b.zone_start(2) = c.ahead;
-      b.zone_end(2) = 2500 + c.ahead - c.back;
-    }
+    if (c.break_count == 1) testing::set_one_break(g.geometry.breaks, 0, 2500, c.back, c.ahead);
     ASSERT_TRUE(yxsdt(1, g.options, g.shell, g.geometry, g.results, g.state)) << c.name;
     std::vector<std::pair<std::string, double>> found;
     for (cad::text* t : of_kind_on_layer<cad::text>(g.model(), "速度图"))
