@@ -1,5 +1,7 @@
 #include "speed/speed_passes.h"
 
+#include <algorithm>
+
 #include "geometry/chainage_breaks.h"
 #include "geometry/route_geometry.h"
 #include "platform/checked_math.h"
@@ -64,8 +66,13 @@ class speed_pass {
   double tangent(int i, double vin) {
     double vout = checked_sqrt(finite(vin * vin + 2 * a_ * t_.seg_length(i)));
     if (vin < vdes_ && vout > vdes_) record_reach(i, uniform_reach_distance(vin));
-    return min(vout, vdes_);
+    return capped(vout);
   }
+
+  // Every stored speed: at most the desired speed, and never below standing still (the grade
+  // rules and the curve models run below 0 on long climbs and at low entry speeds, and a
+  // negative speed squared would "accelerate" on the next tangent).
+  double capped(double v) const { return std::max(min(v, vdes_), 0.0); }
 
   // Where v² = vin² + 2 a d reaches the desired speed.
   double uniform_reach_distance(double vin) const {
@@ -87,7 +94,7 @@ class speed_pass {
         record_reach(i, (vdes_ - vin) * 500 / gain);
       }
     }
-    return min(vout, vdes_);
+    return capped(vout);
   }
 
   double curve(int i, double vin) {
@@ -97,10 +104,10 @@ class speed_pass {
     double r_exit = fwd_ ? t_.seg_high_radius(i) : t_.seg_low_radius(i);
     double i1 = fwd_ ? 100 * t_.seg_half1_grade(i) : -100 * t_.seg_half2_grade(i);  // percent
     double i2 = fwd_ ? 100 * t_.seg_half2_grade(i) : -100 * t_.seg_half1_grade(i);
-    double vmid = min(curve_entry_speed(veh_, family, vin, r, r_entry, i1), vdes_);
+    double vmid = capped(curve_entry_speed(veh_, family, vin, r, r_entry, i1));
     t_.mid_speed(c_)(i) = vmid;
     travel_direction dir = fwd_ ? travel_direction::forward : travel_direction::reverse;
-    return min(curve_exit_speed(veh_, family, vmid, r, r_exit, i2, dir), vdes_);
+    return capped(curve_exit_speed(veh_, family, vmid, r, r_exit, i2, dir));
   }
 
   // d: distance from the segment's entry end, m.

@@ -1,7 +1,8 @@
 #pragma once
 // The four speed passes over the segment table: car forward, truck forward, car reverse, truck
 // reverse. Each fills the low, high and middle speeds of its case, the notes and the points where
-// the desired speed is reached.
+// the desired speed is reached. A stored speed is capped at the desired speed (but for a short
+// tangent's) and never falls below 0.
 #include <functional>
 #include <string>
 

@@ -41,6 +41,8 @@ struct output_case {
   std::function<void(settings&)> adjust;
 };
 
+void PrintTo(const output_case& c, std::ostream* os) { *os << c.name; }
+
 std::string route(const char* name) { return std::string(YXSD_TEST_DATA) + "/speed/" + name + "/route"; }
 
 void as_given(settings&) {}

@@ -199,14 +199,72 @@ TEST(speed_passes_test, short_grades_under_uniform_motion) {
   EXPECT_EQ(r.segments.car_rev_low(1), 120);
 }
 
-TEST(speed_passes_test, speeds_have_no_lower_bound) {
-  settings s;
-  s.car_initial_speed = "3";
-  run_results r = table_of({{type_grade, 1000, 0, 0.05}, {type_short_tangent, 30}});
-  run(s, r);
-  EXPECT_DOUBLE_EQ(r.segments.car_fwd_high(1), -5);
-  EXPECT_DOUBLE_EQ(r.segments.car_fwd_low(2), -5);
-  EXPECT_DOUBLE_EQ(r.segments.car_fwd_high(2), -5);
+// The grade rules and the curve models ran below 0 (a truck losing 103.752 km/h on a long 4 %
+// climb left at -28.752), and the next tangent squared the sign away and "accelerated" from
+// +28.752. A stored speed now stops at 0, and what follows starts from standing.
+TEST(speed_passes_test, regression_speeds_went_below_zero) {
+  constexpr double truck_a = 0.225 * 12.96;
+  struct row {
+    const char* name;
+    std::vector<seg> segs;  // in chainage order
+    speed_case c;
+    const char* v0;
+    int stopped;          // the segment whose exit speed floors to 0
+    int next;             // the segment after it in the direction of travel
+    double next_exit;     // km/h
+    const char* note;     // of the stopped segment
+  };
+  const seg climb{type_grade, 5012, 0, 0.04}, fall{type_grade, 5012, 0, -0.04};
+  const seg car_climb{type_grade, 1000, 0, 0.05}, car_fall{type_grade, 1000, 0, -0.05};
+  const seg tangent{type_tangent, 500};
+  const row rows[] = {
+      {"truck forward up 4 %, then a tangent from 0", {climb, tangent}, speed_case::truck_fwd, "75", 1, 2,
+       std::sqrt(2 * truck_a * 500), "速度折减103.752Km/h"},
+      {"truck reverse up 4 %, then a tangent from 0", {tangent, fall}, speed_case::truck_rev, "75", 2, 1,
+       std::sqrt(2 * truck_a * 500), "速度折减103.752Km/h"},
+      {"car forward 1000 m of 5 % from 3 km/h", {car_climb, tangent}, speed_case::car_fwd, "3", 1, 2,
+       std::sqrt(2 * car_a * 500), ""},
+      {"car reverse 1000 m of 5 % from 3 km/h", {tangent, car_fall}, speed_case::car_rev, "3", 2, 1,
+       std::sqrt(2 * car_a * 500), ""},
+      {"a short tangent carries the 0 through", {car_climb, {type_short_tangent, 30}}, speed_case::car_fwd, "3", 1, 2,
+       0, ""},
+  };
+  for (const row& w : rows) {
+    settings s;
+    (is_car(w.c) ? s.car_initial_speed : s.truck_initial_speed) = w.v0;
+    run_results r = table_of(w.segs);
+    run(s, r);
+    EXPECT_EQ(exit_of(r, w.c, w.stopped), 0) << w.name;
+    EXPECT_EQ(entry(r, w.c, w.next), 0) << w.name;
+    EXPECT_DOUBLE_EQ(exit_of(r, w.c, w.next), w.next_exit) << w.name;
+    EXPECT_EQ(r.segments.note(w.c)(w.stopped), w.note) << w.name;
+  }
+}
+
+// A curve entered at 1 km/h: the entry model gives about -0.97 km/h in the middle, stored as 0
+// (no middle speed); the exit model then starts from 0, and with a tight adjoining curve it too
+// runs below 0.
+TEST(speed_passes_test, curve_speeds_floor_at_zero) {
+  struct row {
+    const char* name;
+    speed_case c;
+    double low_radius, high_radius;
+    double exit;
+  };
+  const row rows[] = {
+      {"car forward, flat exit from 0", speed_case::car_fwd, 0, 0, 11.946},
+      {"car reverse, flat exit from 0", speed_case::car_rev, 0, 0, 11.946},
+      {"car forward, exit into a 1 m curve below 0", speed_case::car_fwd, 0, 1, 0},
+      {"car reverse, exit into a 1 m curve below 0", speed_case::car_rev, 1, 0, 0},
+  };
+  for (const row& w : rows) {
+    settings s;
+    s.car_initial_speed = "1";
+    run_results r = table_of({{type_curve, 200, 50, 0, NAN, NAN, w.low_radius, w.high_radius}});
+    run(s, r);
+    EXPECT_EQ(r.segments.mid_speed(w.c)(1), 0) << w.name;
+    EXPECT_DOUBLE_EQ(exit_of(r, w.c, 1), w.exit) << w.name;
+  }
 }
 
 TEST(speed_passes_test, curve_segments) {
