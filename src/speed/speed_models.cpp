@@ -65,8 +65,7 @@ grade_speed long_grade_speed(vehicle veh, double g, double length, double v) {
       out.exit_speed = v - out.loss;
     }
   } else {
-    double gain = veh == vehicle::truck && g < -0.04 ? 15 : 10;  // km/h per 500 m
-    out.exit_speed = v + gain * length / 500;
+    out.exit_speed = v + down_grade_gain(veh, g) * length / 500;
   }
   out.exit_speed = finite(out.exit_speed);
   return out;
@@ -103,6 +102,8 @@ double curve_exit_speed(vehicle veh, curve_family family, double vm, double r, d
                         travel_direction dir) {
   return finite(veh == vehicle::car ? car_exit(family, vm, r, ra, i2, dir) : truck_exit(family, vm, r, ra, i2));
 }
+
+double down_grade_gain(vehicle veh, double g) { return veh == vehicle::truck && g < -0.04 ? 15 : 10; }
 
 grade_rule grade_rule_for(double length, const settings& s) {
   bool is_long = s.grade_length_300_long == 1 ? length >= 300 : length > 300;

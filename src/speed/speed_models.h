@@ -35,6 +35,10 @@ enum class grade_rule {
 // every length while Check3 is ticked.
 grade_rule grade_rule_for(double length, const settings& s);
 
+// The gain in km/h per 500 m on a down-grade or level (g <= 0, fraction) under the long rules:
+// 15 for a truck on a grade steeper than 4 %, else 10.
+double down_grade_gain(vehicle veh, double g);
+
 struct grade_speed {
   double exit_speed = 0;  // km/h, unbounded below under the long rules
   double loss = 0;        // km/h, truck up-grade under the long rules only

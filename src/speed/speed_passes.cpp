@@ -90,8 +90,7 @@ class speed_pass {
       if (rule == grade_rule::short_grade) {
         record_reach(i, uniform_reach_distance(vin));
       } else {
-        double gain = veh_ == vehicle::truck && g < -0.04 ? 15 : 10;  // km/h per 500 m
-        record_reach(i, (vdes_ - vin) * 500 / gain);
+        record_reach(i, (vdes_ - vin) * 500 / down_grade_gain(veh_, g));
       }
     }
     return capped(vout);

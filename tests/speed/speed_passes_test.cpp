@@ -177,6 +177,32 @@ TEST(speed_passes_test, reach_points_on_long_down_grades) {
   EXPECT_EQ(r.segments.car_rev_low(1), 120);
 }
 
+// The truck's gain of 15 km/h per 500 m starts just beyond a fall of 4 %; exactly 4 % gains 10.
+// The reach distance must draw the same line as the exit speed.
+TEST(speed_passes_test, truck_down_grade_gain_at_exactly_4_percent) {
+  struct row {
+    const char* name;
+    double grade;  // stored fraction
+    speed_case c;
+    double reach_x;  // m; the grade runs from 0 to 1200
+  };
+  const row rows[] = {
+      {"forward, falling exactly 4 %: 10 per 500 m", -0.04, speed_case::truck_fwd, (75.0 - 60) * 500 / 10},
+      {"forward, falling 4.01 %: 15 per 500 m", -0.0401, speed_case::truck_fwd, (75.0 - 60) * 500 / 15},
+      {"reverse, falling exactly 4 %: 10 per 500 m", 0.04, speed_case::truck_rev, 1200 - (75.0 - 60) * 500 / 10},
+      {"reverse, falling 4.01 %: 15 per 500 m", 0.0401, speed_case::truck_rev, 1200 - (75.0 - 60) * 500 / 15},
+  };
+  for (const row& w : rows) {
+    settings s;
+    s.truck_initial_speed = "60";
+    run_results r = table_of({{type_grade, 1200, 0, w.grade}});
+    run(s, r);
+    ASSERT_EQ(r.reaches.count(w.c), 1) << w.name;
+    EXPECT_DOUBLE_EQ(r.reaches.reach_x(w.c)(1), w.reach_x) << w.name;
+    EXPECT_EQ(exit_of(r, w.c, 1), 75) << w.name;
+  }
+}
+
 TEST(speed_passes_test, short_grades_under_uniform_motion) {
   settings s;
   s.short_grade_as_long = 0;
