@@ -54,6 +54,8 @@ int check_value(Qt::CheckState state) {
   return 0;
 }
 
+bool box_ticked(const QCheckBox& box) { return ticked(check_value(box.checkState())); }
+
 // The system's colour of a role in every colour group, set on the palette so that a frame's
 // red does not reach the control.
 void use_system_colour(QPalette& p, QPalette::ColorRole role) {
@@ -296,18 +298,18 @@ void Form1::design_speed_presets() {
 
 void Form1::check_clicked(int n) {
   if (n == 11) {
-    const bool on = Check(11)->checkState() == Qt::Checked;
+    const bool on = box_ticked(*Check(11));
     for (int t : {14, 15, 16}) Text(t)->setEnabled(on);
     return;
   }
   if (n >= 7 && n <= 10) return;
   cshnew();
   if (n == 6) {
-    const bool on = Check(6)->checkState() == Qt::Checked;
+    const bool on = box_ticked(*Check(6));
     Text(10)->setEnabled(on);
     Text(11)->setEnabled(on);
   } else if (n == 14) {
-    const bool on = Check(14)->checkState() == Qt::Checked;
+    const bool on = box_ticked(*Check(14));
     for (int c : {7, 9, 12}) Check(c)->setEnabled(!on);
   }
 }

@@ -64,7 +64,7 @@ cad::circle& add_coloured_circle(cad::block& space, drawing_point centre, double
 // A corner that overflowed fails here rather than being written as 0.
 std::string command_corner(double x, double y) { return format_plain(finite(x)) + "," + format_plain(finite(y)); }
 
-bool trucks_only(const settings& options) { return options.truck_grade_2pct_all == 1; }
+bool trucks_only(const settings& options) { return ticked(options.truck_grade_2pct_all); }
 
 bool forward_drawn(const settings& options) { return options.draw_forward; }
 

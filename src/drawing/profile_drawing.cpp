@@ -20,7 +20,7 @@ double profile_elevation_at(const profile_table& p, double chain) {
 // The drawing follows the profile file's vertical curves even when the speeds ignored them.
 void restore_radii(const diagram_context& c) {
   profile_table& p = c.geometry.profile;
-  if (c.options.use_vertical_curves != 1) {
+  if (!ticked(c.options.use_vertical_curves)) {
     for (int i = 1; i <= p.vip_count; ++i) p.vip_radius(i) = p.vip_radius_read(i);
     prepare_profile(p);
   }

@@ -70,6 +70,9 @@ struct settings {
   bool option(int n) const;
 };
 
+// A check box counts as ticked only in state 1 (not unticked, not grey).
+inline bool ticked(int check_state) { return check_state == 1; }
+
 // A number typed in a text box: its leading numeric part, 0 when there is none.
 double text_number(const std::string& text);
 

@@ -205,7 +205,7 @@ bool read_profile_file(const std::vector<std::string>& lines, const settings& s,
     if (f.size() < 3) throw conversion_error("profile line with fewer than three fields");
     p.vip_elevation(i) = leading_number(f[1]);
     p.vip_radius_read(i) = leading_number(f[2]);
-    p.vip_radius(i) = s.use_vertical_curves == 1 ? p.vip_radius_read(i) : 0;
+    p.vip_radius(i) = ticked(s.use_vertical_curves) ? p.vip_radius_read(i) : 0;
   }
   return true;
 }

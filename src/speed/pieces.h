@@ -16,9 +16,6 @@ struct alignment_table;
 struct profile_table;
 struct route_geometry;
 
-// A check box counts as ticked only in state 1 (not unticked, not grey).
-inline bool ticked(int check_state) { return check_state == 1; }
-
 // R <= 1000 m with Check1 ticked, R < 1000 m otherwise; 0 and negative (switchback) radii count as small.
 bool is_small_radius(const settings& s, double radius);
 

@@ -106,8 +106,8 @@ double curve_exit_speed(vehicle veh, curve_family family, double vm, double r, d
 double down_grade_gain(vehicle veh, double g) { return veh == vehicle::truck && g < -0.04 ? 15 : 10; }
 
 grade_rule grade_rule_for(double length, const settings& s) {
-  bool is_long = s.grade_length_300_long == 1 ? length >= 300 : length > 300;
-  return is_long || s.short_grade_as_long == 1 ? grade_rule::long_grade : grade_rule::short_grade;
+  bool is_long = ticked(s.grade_length_300_long) ? length >= 300 : length > 300;
+  return is_long || ticked(s.short_grade_as_long) ? grade_rule::long_grade : grade_rule::short_grade;
 }
 
 grade_speed grade_segment_speed(vehicle veh, grade_rule rule, double g, double length, double v, double a) {

@@ -8,10 +8,10 @@ namespace yxsd {
 
 inline bool output_box_on(const settings& options, speed_case c) {
   switch (c) {
-    case speed_case::car_fwd: return options.out_car_fwd_enabled && options.out_car_fwd == 1;
-    case speed_case::truck_fwd: return options.out_truck_fwd == 1;
-    case speed_case::car_rev: return options.out_car_rev_enabled && options.out_car_rev == 1;
-    case speed_case::truck_rev: return options.out_truck_rev == 1;
+    case speed_case::car_fwd: return options.out_car_fwd_enabled && ticked(options.out_car_fwd);
+    case speed_case::truck_fwd: return ticked(options.out_truck_fwd);
+    case speed_case::car_rev: return options.out_car_rev_enabled && ticked(options.out_car_rev);
+    case speed_case::truck_rev: return ticked(options.out_truck_rev);
   }
   return false;
 }
