@@ -20,6 +20,8 @@
 #include "platform/file_exists.h"
 #include "platform/program_folder.h"
 #include "settings/settings_file.h"
+#include "speed/input_files.h"
+#include "tables/speed_files.h"
 
 namespace yxsd {
 namespace {
@@ -89,10 +91,10 @@ void paint_text_box(QLineEdit& box, bool focused) {
 Form1::Form1(desktop& screen, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      CommonDialog1{"读取平面资料", "文本文件(*.txt;*.jdx)|*.txt;*.jdx|所有文件（*.*)|*.*", false},
-      CommonDialog2{"获取速度文件的保存路径，任意选择一个文件或给定一个文件名即可！", "", true},
-      CommonDialog3{"读取断链资料", "文本文件(*.txt;*.dl)|*.txt;*.dl|所有文件（*.*)|*.*", false},
-      CommonDialog4{"读取纵断面设计资料", "文本文件(*.txt;*.zdm)|*.txt;*.zdm|所有文件(*.*)|*.*", false},
+      CommonDialog1{plan_file_dialog()},
+      CommonDialog2{speed_file_dialog_request()},
+      CommonDialog3{break_file_dialog()},
+      CommonDialog4{profile_file_dialog()},
       desktop_(screen),
       end_program_([] { QCoreApplication::exit(0); }) {
   setObjectName("Form1");

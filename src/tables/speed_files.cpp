@@ -28,7 +28,7 @@ void write_speed_file(const std::string& path, const std::string& content) {
 
 // The folder the files go to, or nothing when the user never chose one.
 std::optional<std::string> ask_folder(desktop& screen, speed_file_dialog& dialog) {
-  auto chosen = screen.open_dialog({speed_file_dialog_title, "", true});
+  auto chosen = screen.open_dialog(speed_file_dialog_request());
   if (chosen) dialog.file_name = *chosen;
   // A cancel before any choice would otherwise write into the process's current folder.
   if (dialog.file_name.empty()) return std::nullopt;

@@ -21,6 +21,9 @@ struct speed_file_dialog {
 inline constexpr const char* speed_file_dialog_title =
     "获取速度文件的保存路径，任意选择一个文件或给定一个文件名即可！";
 
+// The dialog that names the folder of the speed files: no filter, a new file name allowed.
+inline open_dialog_request speed_file_dialog_request() { return {speed_file_dialog_title, "", true}; }
+
 // "_小客车-正向.txt", "_大货车-正向.txt", "_小客车-返向.txt", "_大货车-返向.txt".
 const char* speed_file_suffix(speed_case c);
 
