@@ -44,8 +44,8 @@ bool default_grade_rules(const settings& s) {
 }
 
 // b lies strictly inside a plan piece of non-zero radius.
-bool inside_curve_piece(const piece_lists& p, const piece_starts& starts, double b) {
-  if (starts.ascending()) {
+bool inside_curve_piece(const piece_lists& p, const route_spans& starts, double b) {
+  if (starts.ordered()) {
     const int j = starts.strictly_holding(b);
     return j != 0 && p.plan_piece_radius(j) != 0;
   }
@@ -53,36 +53,6 @@ bool inside_curve_piece(const piece_lists& p, const piece_starts& starts, double
     if (p.plan_piece_start(j) < b && b < p.plan_piece_start(j + 1) && p.plan_piece_radius(j) != 0) return true;
   return false;
 }
-
-// The curves of the alignment by their ZH and HZ. When they follow each other without overlap a
-// binary search finds the one curve that can cover a point; else the curves are scanned in order.
-class curve_spans {
- public:
-  explicit curve_spans(const alignment_table& a) {
-    for (int j = 2; j <= a.jd_count - 1; ++j) {
-      if (a.hz_chain(j) < a.zh_chain(j) || (!zh_.empty() && a.zh_chain(j) < hz_.back())) ordered_ = false;
-      zh_.push_back(a.zh_chain(j));
-      hz_.push_back(a.hz_chain(j));
-    }
-  }
-
-  // The first curve j in 2..jd_count-1 with zh(j) <= x < hz(j); 0 when none.
-  int covering(double x) const {
-    const std::size_t count = zh_.size();
-    if (!ordered_) {
-      for (std::size_t i = 0; i < count; ++i)
-        if (zh_[i] <= x && x < hz_[i]) return static_cast<int>(i) + 2;
-      return 0;
-    }
-    const auto i = static_cast<std::size_t>(std::upper_bound(zh_.begin(), zh_.end(), x) - zh_.begin());
-    if (i == 0 || !(x < hz_[i - 1])) return 0;
-    return static_cast<int>(i) + 1;  // zh_[i - 1] is curve i + 1
-  }
-
- private:
-  std::vector<double> zh_, hz_;  // curve j at element j - 2
-  bool ordered_ = true;
-};
 
 double counting_radius(const settings& s, const alignment_table& a, int j) {
   if (j == 0) return 0;
@@ -134,7 +104,7 @@ void join_flat_tangents(const settings& s, segment_table& t) {
 void one_segment_per_curve(const settings& s, const piece_lists& p, segment_table& t) {
   if (!s.curve_one_segment) return;
   const int n = t.seg_boundary_count;
-  const piece_starts starts(p.plan_piece_start, p.plan_piece_count);
+  const route_spans starts = route_spans::pieces(p.plan_piece_start, p.plan_piece_count);
   kept_boundaries kept;
   for (int k = 1; k <= n; ++k) {
     const bool drop =
@@ -206,15 +176,15 @@ void split_mixed_curves(const settings& s, segment_table& t) {
 }
 
 double adjoining_radius(const settings& s, const route_geometry& g, double x) {
-  return counting_radius(s, g.alignment, curve_spans(g.alignment).covering(x));
+  return counting_radius(s, g.alignment, route_spans::curves(g.alignment).holding(x));
 }
 
 void find_adjoining_radii(const settings& s, const route_geometry& g, const piece_lists& p, segment_table& t) {
   const int n = t.seg_boundary_count;
   // Looked for just beyond the common-tangent limit, so that a negligible tangent still adjoins.
   const double d = text_number(s.common_tangent_limit) + 1;
-  const curve_spans curves(g.alignment);
-  auto radius_at = [&](double x) { return counting_radius(s, g.alignment, curves.covering(x)); };
+  const route_spans curves = route_spans::curves(g.alignment);
+  auto radius_at = [&](double x) { return counting_radius(s, g.alignment, curves.holding(x)); };
   for (int k = 1; k <= n - 1; ++k) t.seg_low_radius(k) = radius_at(t.seg_boundary(k) - d);
   for (int k = 2; k <= n; ++k) t.seg_high_radius(k - 1) = radius_at(t.seg_boundary(k) + d);
   if (t.seg_boundary(1) == p.plan_piece_start(1)) t.seg_low_radius(1) = text_number(s.start_joined_radius);

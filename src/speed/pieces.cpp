@@ -1,6 +1,7 @@
 #include "speed/pieces.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "geometry/route_geometry.h"
 #include "speed/input_files.h"
@@ -24,7 +25,7 @@ void add_grade_piece(piece_lists& p, double start, double grade) {
 }
 
 // The value of the piece that holds x, else the last piece's.
-double value_at(const piece_starts& starts, const table1000<double>& value, int count, double x) {
+double value_at(const route_spans& starts, const table1000<double>& value, int count, double x) {
   const int j = starts.holding(x);
   return value(j != 0 ? j : count);
 }
@@ -40,35 +41,49 @@ bool range_station(route_geometry& g, desktop& d, const std::string& text, doubl
 
 }  // namespace
 
-piece_starts::piece_starts(const table1000<double>& start, int count) {
-  start_.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int j = 1; j <= count; ++j) {
-    start_.push_back(start(j));
-    if (j > 1 && start_[j - 1] < start_[j - 2]) ascending_ = false;
-  }
+route_spans::route_spans(int first_number, std::vector<double> from, std::vector<double> to)
+    : first_number_(first_number), from_(std::move(from)), to_(std::move(to)) {
+  for (std::size_t i = 0; i < from_.size(); ++i)
+    if (to_[i] < from_[i] || (i > 0 && from_[i] < to_[i - 1])) ordered_ = false;
 }
 
-int piece_starts::holding(double x) const {
-  const int count = static_cast<int>(start_.size());
-  if (!ascending_) {
-    for (int j = 1; j <= count - 1; ++j)
-      if (start_[j - 1] <= x && x < start_[j]) return j;
-    return 0;
+route_spans route_spans::pieces(const table1000<double>& start, int count) {
+  std::vector<double> from, to;
+  for (int j = 1; j <= count - 1; ++j) {
+    from.push_back(start(j));
+    to.push_back(start(j + 1));
   }
-  // In ascending starts only the last piece starting at or before x can hold it.
-  const int j = static_cast<int>(std::upper_bound(start_.begin(), start_.end(), x) - start_.begin());
-  return j >= 1 && j <= count - 1 ? j : 0;
+  return {1, std::move(from), std::move(to)};
 }
 
-int piece_starts::strictly_holding(double x) const {
-  const int count = static_cast<int>(start_.size());
-  if (!ascending_) {
-    for (int j = 1; j <= count - 1; ++j)
-      if (start_[j - 1] < x && x < start_[j]) return j;
+route_spans route_spans::curves(const alignment_table& a) {
+  std::vector<double> from, to;
+  for (int j = 2; j <= a.jd_count - 1; ++j) {
+    from.push_back(a.zh_chain(j));
+    to.push_back(a.hz_chain(j));
+  }
+  return {2, std::move(from), std::move(to)};
+}
+
+int route_spans::holding(double x) const {
+  if (!ordered_) {
+    for (std::size_t i = 0; i < from_.size(); ++i)
+      if (from_[i] <= x && x < to_[i]) return first_number_ + static_cast<int>(i);
     return 0;
   }
-  const int j = static_cast<int>(std::lower_bound(start_.begin(), start_.end(), x) - start_.begin());
-  return j >= 1 && j <= count - 1 && x < start_[j] ? j : 0;
+  // In ordered stretches only the last one starting at or before x can hold it.
+  const auto i = static_cast<std::size_t>(std::upper_bound(from_.begin(), from_.end(), x) - from_.begin());
+  return i > 0 && x < to_[i - 1] ? first_number_ + static_cast<int>(i) - 1 : 0;
+}
+
+int route_spans::strictly_holding(double x) const {
+  if (!ordered_) {
+    for (std::size_t i = 0; i < from_.size(); ++i)
+      if (from_[i] < x && x < to_[i]) return first_number_ + static_cast<int>(i);
+    return 0;
+  }
+  const auto i = static_cast<std::size_t>(std::lower_bound(from_.begin(), from_.end(), x) - from_.begin());
+  return i > 0 && x < to_[i - 1] ? first_number_ + static_cast<int>(i) - 1 : 0;
 }
 
 bool is_small_radius(const settings& s, double radius) {
@@ -165,8 +180,8 @@ void build_boundaries(const settings& s, run_results& r) {
   }
   t.seg_boundary_count = n;
 
-  const piece_starts plan(p.plan_piece_start, p.plan_piece_count);
-  const piece_starts grade(p.grade_piece_start, p.grade_piece_count);
+  const route_spans plan = route_spans::pieces(p.plan_piece_start, p.plan_piece_count);
+  const route_spans grade = route_spans::pieces(p.grade_piece_start, p.grade_piece_count);
   for (int k = 1; k <= n - 1; ++k) {
     t.seg_radius(k) = value_at(plan, p.plan_piece_radius, p.plan_piece_count, t.seg_boundary(k));
     t.seg_grade(k) = value_at(grade, p.grade_piece_grade, p.grade_piece_count, t.seg_boundary(k));

@@ -28,22 +28,30 @@ bool is_steep_grade(const settings& s, double grade);
 // Text13: a tangent up to this length (m) between two curves counts as none.
 double common_tangent_limit(const settings& s);
 
-// The starts of a piece list, for the lookups of the segmentation. Starts normally ascend, and a
-// binary search then finds the one piece that holds a point; overlapping curves can put them out
-// of order, and the lookups then scan the pieces in order as the rules are written.
-class piece_starts {
+// Numbered stretches [from, to) of the route, for the lookups of the segmentation: the pieces of
+// a piece list (piece j from start(j) to start(j+1)) or the curves of the alignment (curve j from
+// ZH to HZ). Stretches normally follow each other without overlap, and a binary search then finds
+// the one that holds a point; overlapping curves put them out of order, and the lookups then scan
+// the stretches in order as the rules are written.
+class route_spans {
  public:
-  piece_starts(const table1000<double>& start, int count);
+  // Pieces 1..count-1 of a piece list.
+  static route_spans pieces(const table1000<double>& start, int count);
+  // Curves 2..jd_count-1 of the alignment.
+  static route_spans curves(const alignment_table& alignment);
 
-  bool ascending() const { return ascending_; }
-  // The first j in 1..count-1 with start(j) <= x < start(j+1); 0 when there is none.
+  bool ordered() const { return ordered_; }
+  // The first stretch with from <= x < to; 0 when there is none.
   int holding(double x) const;
-  // The first j in 1..count-1 with start(j) < x < start(j+1); 0 when there is none.
+  // The first stretch with from < x < to; 0 when there is none.
   int strictly_holding(double x) const;
 
  private:
-  std::vector<double> start_;  // start_[j - 1] = start(j)
-  bool ascending_ = true;
+  route_spans(int first_number, std::vector<double> from, std::vector<double> to);
+
+  int first_number_;             // number of the stretch at element 0
+  std::vector<double> from_, to_;
+  bool ordered_ = true;
 };
 
 void build_plan_pieces(const settings& s, const alignment_table& alignment, piece_lists& pieces);

@@ -142,7 +142,7 @@ int first_holding(const table1000<double>& start, int count, double x, bool stri
   return 0;
 }
 
-TEST(piece_starts, lookups_agree_with_a_scan_in_piece_order) {
+TEST(route_spans, piece_lookups_agree_with_a_scan_in_piece_order) {
   const std::vector<std::vector<double>> lists = {
       {0, 100, 100, 300, 1000},  // a piece of length 0
       {0, 1000},
@@ -157,10 +157,30 @@ TEST(piece_starts, lookups_agree_with_a_scan_in_piece_order) {
     table1000<double> start;
     for (std::size_t j = 0; j < list.size(); ++j) start(static_cast<int>(j) + 1) = list[j];
     const int count = static_cast<int>(list.size());
-    const piece_starts starts(start, count);
+    const route_spans starts = route_spans::pieces(start, count);
     for (double x : points) {
       EXPECT_EQ(starts.holding(x), first_holding(start, count, x, false)) << count << " pieces, x " << x;
       EXPECT_EQ(starts.strictly_holding(x), first_holding(start, count, x, true)) << count << " pieces, x " << x;
+    }
+  }
+}
+
+TEST(route_spans, curve_lookups_agree_with_a_scan_in_curve_order) {
+  const std::vector<std::vector<test_curve>> routes = {
+      {{800, 100, 500}, {1500, 700, 900}},
+      {{800, 100, 500}, {600, 400, 700}, {300, 900, 950}},  // the second starts before the first ends
+      {{800, 100, 500}, {600, 500, 500}, {300, 500, 950}},  // a curve of length 0 between two that touch
+      {},
+  };
+  const std::vector<double> points = {-1, 0, 100, 300, 400, 450, 499.9, 500, 600, 700, 800, 900, 920, 950, 2000};
+  for (const auto& curves : routes) {
+    const alignment_table a = alignment_of(0, curves, 2000);
+    const route_spans spans = route_spans::curves(a);
+    for (double x : points) {
+      int expected = 0;
+      for (int j = 2; j <= a.jd_count - 1 && expected == 0; ++j)
+        if (a.zh_chain(j) <= x && x < a.hz_chain(j)) expected = j;
+      EXPECT_EQ(spans.holding(x), expected) << curves.size() << " curves, x " << x;
     }
   }
 }
