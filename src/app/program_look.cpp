@@ -25,9 +25,11 @@ void use_program_look() {
   // Half-width Latin and full-width Chinese characters of twelve pixels, as in the Chinese
   // system font the captions were measured in.
   const QString sans = installed_family({"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "Droid Sans Fallback", "DejaVu Sans"});
-  const QString serif = installed_family({"Noto Serif CJK SC", "Noto Sans CJK SC", "Droid Sans Fallback"});
-  QFont::insertSubstitution(QString::fromUtf8("宋体"), serif);
-  QFont::insertSubstitution("SimSun", serif);
+  // "宋体" needs nothing here: the machine's font aliases (fontconfig/, installed by
+  // scripts/install-deps) give it Noto Serif CJK SC, for the spreadsheet program as well. Tahoma
+  // and Verdana keep substitutes that end in the Chinese font above: for the about box's Chinese
+  // captions fontconfig alone picks the Japanese forms of the CJK fonts where the locale names no
+  // language.
   QFont::insertSubstitutions("Tahoma", {"Nimbus Sans", "DejaVu Sans", sans});
   QFont::insertSubstitutions("Verdana", {"DejaVu Sans", sans});
   QFont font(sans);

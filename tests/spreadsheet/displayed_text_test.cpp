@@ -1,30 +1,19 @@
 // What a spreadsheet program shows for the number formats, where LibreOffice is installed: its
 // CSV export writes the cells as displayed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "platform/spreadsheet/spreadsheet.h"
+#include "support/office.h"
 #include "support/temp_folder.h"
 
 namespace yxsd {
 namespace {
 
-std::string office_program() {
-  for (const char* candidate : {"soffice", "libreoffice"}) {
-    std::string probe = std::string("command -v ") + candidate + " >/dev/null 2>&1";
-    if (std::system(probe.c_str()) == 0) return candidate;
-  }
-  return "";
-}
-
 TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
-  std::string office = office_program();
-  if (office.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  if (!testing::office_program()) GTEST_SKIP() << testing::office_missing;
   testing::documents_in_temp_folder documents("yxsd-spreadsheet");
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
@@ -39,12 +28,10 @@ TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
   std::string xlsx = documents.file("shown.xlsx");
   book.save_as(xlsx);
 
-  // The last filter option writes the cells as shown, which is what this test is about.
-  std::string command = office + " -env:UserInstallation=file://" + documents.file("profile") +
-                        " --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' --outdir " + documents.path() + " " + xlsx +
-                        " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream csv(documents.file("shown.csv"));
+  const testing::command_result converted =
+      testing::office_convert(xlsx, testing::csv_of_every_sheet_as_shown, documents.path());
+  ASSERT_EQ(converted.exit_code, 0) << converted.output;
+  std::ifstream csv(documents.file("shown-" + sheet.name() + ".csv"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(csv, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
