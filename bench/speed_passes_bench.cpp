@@ -48,7 +48,7 @@ void speed_passes_999_segments(benchmark::State& state) {
   auto r = std::make_unique<run_results>();
   fill_segments(*r, 1000);
   for (auto _ : state) {
-    run_speed_passes(s, g, *r);
+    run_speed_passes(s, setting_numbers(s), g, *r);
     benchmark::DoNotOptimize(r->segments.car_fwd_low(1000));
   }
 }
@@ -67,9 +67,9 @@ void plot_lists_and_scales_499_segments(benchmark::State& state) {
   // Boundaries, curve middles and reach points must stay within 1000 points per list.
   auto r = std::make_unique<run_results>();
   fill_segments(*r, 500);
-  run_speed_passes(s, g, *r);
+  run_speed_passes(s, setting_numbers(s), g, *r);
   for (auto _ : state) {
-    fitted_scales out = build_plot_lists_and_scales(s, g, *r);
+    fitted_scales out = build_plot_lists_and_scales(setting_numbers(s), g, *r);
     benchmark::DoNotOptimize(out);
   }
 }

@@ -68,8 +68,6 @@ bool trucks_only(const settings& options) { return ticked(options.truck_grade_2p
 
 bool forward_drawn(const settings& options) { return options.draw_forward; }
 
-double design_speed_of(const settings& options) { return text_number(options.design_speed); }
-
 const speed_plot_list& drawn_list(const run_results& results, const settings& options, bool car) {
   if (forward_drawn(options)) return results.plots.list(car ? speed_case::car_fwd : speed_case::truck_fwd);
   return results.plots.list(car ? speed_case::car_rev : speed_case::truck_rev);

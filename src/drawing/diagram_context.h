@@ -11,6 +11,7 @@
 namespace yxsd {
 
 struct settings;
+class setting_numbers;
 struct route_geometry;
 struct run_results;
 struct speed_plot_list;
@@ -23,6 +24,7 @@ enum text_horizontal : int { h_left = 0, h_center = 1, h_right = 2 };
 
 struct diagram_context {
   const settings& options;
+  const setting_numbers& numbers;
   const drawing_layout& layout;
   cad::document& doc;
   route_geometry& geometry;
@@ -59,10 +61,9 @@ cad::circle& add_coloured_circle(cad::block& space, drawing_point centre, double
 // "x,y" of a corner in a command string.
 std::string command_corner(double x, double y);
 
-// Trucks only (Check14), forward direction drawn (Option1), design speed (Text1).
+// Trucks only (Check14), forward direction drawn (Option1).
 bool trucks_only(const settings& options);
 bool forward_drawn(const settings& options);
-double design_speed_of(const settings& options);
 // The car or truck plot list of the direction drawn.
 const speed_plot_list& drawn_list(const run_results& results, const settings& options, bool car);
 

@@ -5,7 +5,7 @@
 
 namespace yxsd {
 
-void drawing_layout::reset_for_run(const settings& options) {
+void drawing_layout::reset_for_run(const setting_numbers& numbers) {
   // Keep the sheet fields and diagram_top: the sheet split writes them before the run and
   // a failed run leaves diagram_top at its earlier value.
   drawing_layout fresh;
@@ -16,9 +16,9 @@ void drawing_layout::reset_for_run(const settings& options) {
   fresh.split_first_boundary = split_first_boundary;
   fresh.sheet_boundary_count = sheet_boundary_count;
   fresh.sheet_boundary = sheet_boundary;
-  fresh.draw_h_scale = text_number(options.horizontal_scale);
-  fresh.draw_profile_scale = text_number(options.profile_vertical_scale);
-  fresh.draw_speed_scale = text_number(options.speed_vertical_scale);
+  fresh.draw_h_scale = numbers.horizontal_scale();
+  fresh.draw_profile_scale = numbers.profile_vertical_scale();
+  fresh.draw_speed_scale = numbers.speed_vertical_scale();
   *this = fresh;
 }
 

@@ -5,7 +5,7 @@
 
 namespace yxsd {
 
-struct settings;
+class setting_numbers;
 
 struct drawing_point {
   double x = 0;  // drawing units (x: continuous chainage, m)
@@ -51,7 +51,7 @@ struct drawing_layout {
   checked_table<double> sheet_boundary{1, 100};  // continuous chainage
 
   // H, P and V from Text17, Text18 and Text19, then every constant again.
-  void reset_for_run(const settings& options);
+  void reset_for_run(const setting_numbers& numbers);
 
   // k paper millimetres in drawing units.
   double mm(double k) const;

@@ -114,16 +114,16 @@ std::string title_block_path() { return program_file_path("tk.dwg"); }
 
 bool title_block_present() { return file_exists(title_block_path()); }
 
-bool yxsdt(int xxx, const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
-           drawing_state& state) {
+bool yxsdt(int xxx, const settings& options, const setting_numbers& numbers, desktop& shell,
+           route_geometry& geometry, const run_results& results, drawing_state& state) {
   try {
     state.connection.acad_app = nullptr;
     cad::document& doc = new_drawing(shell, state.connection);
     add_diagram_style(doc);
-    state.layout.reset_for_run(options);
+    state.layout.reset_for_run(numbers);
     state.layout.profile_grid_step = results.profile_grid_step;  // set by the initialisation run
-    diagram_context c{
-        options, state.layout, doc, geometry, results, xxx != 1, first_boundary(results), last_boundary(results)};
+    diagram_context c{options, numbers, state.layout, doc, geometry, results, xxx != 1, first_boundary(results),
+                      last_boundary(results)};
     state.layout.diagram_top = draw_diagram(c, title_block_present());
     return true;
   } catch (...) {
@@ -157,7 +157,7 @@ void finish_drawing_command(desktop& shell) {
 
 void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
                         drawing_state& state) {
-  yxsdt(1, options, shell, geometry, results, state);
+  yxsdt(1, options, setting_numbers(options), shell, geometry, results, state);
   finish_drawing_command(shell);
 }
 

@@ -10,6 +10,7 @@ namespace yxsd {
 
 class desktop;
 struct settings;
+class setting_numbers;
 struct route_geometry;
 struct run_results;
 
@@ -44,8 +45,8 @@ bool title_block_present();
 // Draws the diagram of the calculation range into a new drawing: xxx 1 the strip, any other
 // value the sheet layout (sheet boundaries already in state.layout). Reports its own failure
 // and then returns false; true when the run completed.
-bool yxsdt(int xxx, const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
-           drawing_state& state);
+bool yxsdt(int xxx, const settings& options, const setting_numbers& numbers, desktop& shell,
+           route_geometry& geometry, const run_results& results, drawing_state& state);
 
 // "  生成速度图": the strip, then the drawing is written and opened.
 void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,

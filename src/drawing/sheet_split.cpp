@@ -102,8 +102,9 @@ struct sheet_layout {
 };
 
 // Sheet boundaries from Text20; false after telling the user why the length cannot cut the range.
-bool store_sheet_boundaries(const settings& options, desktop& shell, const run_results& results, drawing_state& state) {
-  const sheet_plan plan = plan_sheet_boundaries(state.layout, text_number(options.sheet_length),
+bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, const run_results& results,
+                            drawing_state& state) {
+  const sheet_plan plan = plan_sheet_boundaries(state.layout, numbers.sheet_length(),
                                                 first_boundary(results), last_boundary(results));
   if (plan == sheet_plan::ok) return true;
   shell.message_box(plan == sheet_plan::too_many_sheets ? too_many_sheets_message : bad_sheet_length_message,
@@ -111,11 +112,11 @@ bool store_sheet_boundaries(const settings& options, desktop& shell, const run_r
   return false;
 }
 
-void lay_out_sheets(const settings& options, route_geometry& geometry, const run_results& results,
-                    drawing_state& state) {
+void lay_out_sheets(const settings& options, const setting_numbers& numbers, route_geometry& geometry,
+                    const run_results& results, drawing_state& state) {
   if (!state.connection.acad_doc) throw automation_error("no drawing");
-  const diagram_context c{options, state.layout, *state.connection.acad_doc, geometry,
-                          results, true,         first_boundary(results),    last_boundary(results)};
+  const diagram_context c{options, numbers, state.layout, *state.connection.acad_doc, geometry, results, true,
+                          first_boundary(results), last_boundary(results)};
   const sheet_layout sheets{c, checked_int(state.layout.sheet_boundary_count), state.layout.sheet_origin(c.x0),
                             state.layout.diagram_top, title_block_present()};
   sheets.draw();
@@ -143,8 +144,10 @@ void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, 
 void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
                         drawing_state& state) {
   try {
-    if (store_sheet_boundaries(options, shell, results, state) && yxsdt(2, options, shell, geometry, results, state))
-      lay_out_sheets(options, geometry, results, state);
+    const setting_numbers numbers(options);
+    if (store_sheet_boundaries(numbers, shell, results, state) &&
+        yxsdt(2, options, numbers, shell, geometry, results, state))
+      lay_out_sheets(options, numbers, geometry, results, state);
   } catch (...) {
     report_drawing_failure(shell, std::current_exception());
   }

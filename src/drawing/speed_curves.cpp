@@ -17,7 +17,7 @@ void draw_grid_and_frame(const diagram_context& c) {
   for (int v = 30; v <= 130; v += 10) add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, 250, 0);
   add_coloured_polyline(ms, {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}}, 5,
                         50);
-  const double vd = design_speed_of(c.options);
+  const double vd = c.numbers.design_speed();
   add_coloured_line(ms, {c.x0, c.y(vd)}, {c.xN, c.y(vd)}, 3);
   c.doc.regen(0);
 }
@@ -101,7 +101,7 @@ void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
   add_diagram_text(c, speed_diagram_title(c.options), {xm, c.y(20) - c.mm(3)}, c.layout.title_text_height, 1, 0, v_top,
                    h_center);
   const double dx = c.mm(22.5);
-  const double vd = design_speed_of(c.options);
+  const double vd = c.numbers.design_speed();
   if (!trucks_only(c.options))
     legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, true), xm))}, +1, dx, 0.1, 4, "小客车运行速度");
   legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, false), xm))}, -1, dx, 0.05, 6, "大货车运行速度");

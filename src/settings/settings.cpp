@@ -44,4 +44,10 @@ bool settings::option(int n) const { return this->*member(option_members, n); }
 
 double text_number(const std::string& text) { return leading_number(text); }
 
+double setting_numbers::number(int box) const {
+  std::optional<double>& v = read_.at(static_cast<std::size_t>(box));
+  if (!v) v = text_number(s_.text(box));
+  return *v;
+}
+
 }  // namespace yxsd

@@ -2,6 +2,7 @@
 // The forty option values of the main window, in the line order of the settings file,
 // with the enabled states the commands consult ("ticked and enabled").
 #include <array>
+#include <optional>
 #include <string>
 
 namespace yxsd {
@@ -75,5 +76,35 @@ inline bool ticked(int check_state) { return check_state == 1; }
 
 // A number typed in a text box: its leading numeric part, 0 when there is none.
 double text_number(const std::string& text);
+
+// The numbers of the text boxes for one command run. Each box is read (text_number) the first
+// time the run asks for it, so that a text that cannot be read fails where it always did, and is
+// kept for the rest of the run. The settings must outlive the record.
+class setting_numbers {
+ public:
+  explicit setting_numbers(const settings& s) : s_(s) {}
+  explicit setting_numbers(settings&&) = delete;
+
+  double design_speed() const { return number(1); }           // km/h
+  double car_initial_speed() const { return number(2); }      // km/h
+  double truck_initial_speed() const { return number(3); }    // km/h
+  double car_desired_speed() const { return number(4); }      // km/h
+  double truck_desired_speed() const { return number(5); }    // km/h
+  double car_acceleration() const { return number(6); }       // m/s²
+  double truck_acceleration() const { return number(7); }     // m/s²
+  double start_joined_radius() const { return number(8); }    // m; 0 = none
+  double end_joined_radius() const { return number(9); }      // m; 0 = none
+  double common_tangent_limit() const { return number(13); }  // m
+  double horizontal_scale() const { return number(17); }      // denominator
+  double profile_vertical_scale() const { return number(18); }  // denominator
+  double speed_vertical_scale() const { return number(19); }  // denominator
+  double sheet_length() const { return number(20); }          // m
+
+ private:
+  double number(int box) const;
+
+  const settings& s_;
+  mutable std::array<std::optional<double>, settings::text_count + 1> read_{};  // by box number
+};
 
 }  // namespace yxsd

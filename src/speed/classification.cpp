@@ -179,17 +179,18 @@ double adjoining_radius(const settings& s, const route_geometry& g, double x) {
   return counting_radius(s, g.alignment, route_spans::curves(g.alignment).holding(x));
 }
 
-void find_adjoining_radii(const settings& s, const route_geometry& g, const piece_lists& p, segment_table& t) {
+void find_adjoining_radii(const settings& s, const setting_numbers& numbers, const route_geometry& g,
+                          const piece_lists& p, segment_table& t) {
   const int n = t.seg_boundary_count;
   // Looked for just beyond the common-tangent limit, so that a negligible tangent still adjoins.
-  const double d = text_number(s.common_tangent_limit) + 1;
+  const double d = numbers.common_tangent_limit() + 1;
   const route_spans curves = route_spans::curves(g.alignment);
   auto radius_at = [&](double x) { return counting_radius(s, g.alignment, curves.holding(x)); };
   for (int k = 1; k <= n - 1; ++k) t.seg_low_radius(k) = radius_at(t.seg_boundary(k) - d);
   for (int k = 2; k <= n; ++k) t.seg_high_radius(k - 1) = radius_at(t.seg_boundary(k) + d);
-  if (t.seg_boundary(1) == p.plan_piece_start(1)) t.seg_low_radius(1) = text_number(s.start_joined_radius);
+  if (t.seg_boundary(1) == p.plan_piece_start(1)) t.seg_low_radius(1) = numbers.start_joined_radius();
   if (t.seg_boundary(n) == p.plan_piece_start(p.plan_piece_count))
-    t.seg_high_radius(n - 1) = text_number(s.end_joined_radius);
+    t.seg_high_radius(n - 1) = numbers.end_joined_radius();
 }
 
 void set_end_kinds(segment_table& t) {
@@ -200,7 +201,7 @@ void set_end_kinds(segment_table& t) {
   }
 }
 
-void classify_segments(const settings& s, const route_geometry& g, run_results& r) {
+void classify_segments(const settings& s, const setting_numbers& numbers, const route_geometry& g, run_results& r) {
   segment_table& t = r.segments;
   require_a_segment(t);
   assign_types(s, t);
@@ -212,7 +213,7 @@ void classify_segments(const settings& s, const route_geometry& g, run_results& 
   mark_short_tangents(s, t);
   mark_short_grades(s, t);
   split_mixed_curves(s, t);
-  find_adjoining_radii(s, g, r.pieces, t);
+  find_adjoining_radii(s, numbers, g, r.pieces, t);
   set_end_kinds(t);
 }
 

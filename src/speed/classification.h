@@ -18,12 +18,13 @@ void fill_half_grades(const settings& s, const route_geometry& geometry, segment
 void mark_short_tangents(const settings& s, segment_table& t);
 void mark_short_grades(const settings& s, segment_table& t);
 void split_mixed_curves(const settings& s, segment_table& t);
-void find_adjoining_radii(const settings& s, const route_geometry& geometry, const piece_lists& pieces,
-                          segment_table& t);
+void find_adjoining_radii(const settings& s, const setting_numbers& numbers, const route_geometry& geometry,
+                          const piece_lists& pieces, segment_table& t);
 void set_end_kinds(segment_table& t);
 
 // Fewer than two boundaries left (no segment) throws program_error: the later phases need one.
-void classify_segments(const settings& s, const route_geometry& geometry, run_results& results);
+void classify_segments(const settings& s, const setting_numbers& numbers, const route_geometry& geometry,
+                       run_results& results);
 
 // Radius (m) of the curve covering chainage x that counts at a segment end: the first curve j in
 // 2..jd_count-1 with zh(j) <= x < hz(j), when Check15 is ticked or its radius is small; else 0.

@@ -55,12 +55,13 @@ phase_end run_phases(const settings& s, desktop& d, route_geometry& g, run_resul
   r.clear();
   save_settings_file();
   if (!load_route(s, d, g)) return quiet_end();
-  const range_result range = cut_route(s, g, d, r);
+  const setting_numbers numbers(s);
+  const range_result range = cut_route(s, numbers, g, d, r);
   if (range != range_result::ok) return end_of_range(s, d, range);
-  classify_segments(s, g, r);
-  run_speed_passes(s, g, r);
+  classify_segments(s, numbers, g, r);
+  run_speed_passes(s, numbers, g, r);
   name_segments(r.segments);
-  return {true, focus_target::none, build_plot_lists_and_scales(s, g, r)};
+  return {true, focus_target::none, build_plot_lists_and_scales(numbers, g, r)};
 }
 
 // A message box that fails has nothing left to report to; the run ends all the same.

@@ -101,10 +101,8 @@ bool is_steep_grade(const settings& s, double grade) {
   return tie_is_steep ? (grade >= limit || grade <= -limit) : (grade > limit || grade < -limit);
 }
 
-double common_tangent_limit(const settings& s) { return text_number(s.common_tangent_limit); }
-
-void build_plan_pieces(const settings& s, const alignment_table& a, piece_lists& p) {
-  const double t = common_tangent_limit(s);
+void build_plan_pieces(const settings& s, const setting_numbers& numbers, const alignment_table& a, piece_lists& p) {
+  const double t = numbers.common_tangent_limit();
   const int n = a.jd_count;
   auto small = [&](int i) { return is_small_radius(s, a.jd_radius(i)); };
   p.plan_piece_count = 0;
@@ -188,8 +186,9 @@ void build_boundaries(const settings& s, run_results& r) {
   }
 }
 
-range_result cut_route(const settings& s, route_geometry& g, desktop& d, run_results& r) {
-  build_plan_pieces(s, g.alignment, r.pieces);
+range_result cut_route(const settings& s, const setting_numbers& numbers, route_geometry& g, desktop& d,
+                       run_results& r) {
+  build_plan_pieces(s, numbers, g.alignment, r.pieces);
   build_grade_pieces(s, g.profile, r.pieces);
   const range_result range = determine_range(s, g, d, r.pieces, r.params);
   if (range != range_result::ok) return range;

@@ -25,9 +25,6 @@ bool uses_3pct_rule(const settings& s);
 // Steep under the critical-grade rule: |g| >= limit with Check2 (3 %) or Check13 (2 %) ticked, > otherwise.
 bool is_steep_grade(const settings& s, double grade);
 
-// Text13: a tangent up to this length (m) between two curves counts as none.
-double common_tangent_limit(const settings& s);
-
 // Numbered stretches [from, to) of the route, for the lookups of the segmentation: the pieces of
 // a piece list (piece j from start(j) to start(j+1)) or the curves of the alignment (curve j from
 // ZH to HZ). Stretches normally follow each other without overlap, and a binary search then finds
@@ -54,7 +51,9 @@ class route_spans {
   bool ordered_ = true;
 };
 
-void build_plan_pieces(const settings& s, const alignment_table& alignment, piece_lists& pieces);
+// A tangent up to the common-tangent limit (Text13) between two curves counts as none.
+void build_plan_pieces(const settings& s, const setting_numbers& numbers, const alignment_table& alignment,
+                       piece_lists& pieces);
 void build_grade_pieces(const settings& s, const profile_table& profile, piece_lists& pieces);
 
 enum class range_result {
@@ -78,6 +77,7 @@ inline constexpr const char* range_message_title = "数据有误";
 void build_boundaries(const settings& s, run_results& results);
 
 // The whole phase: pieces, range, boundaries. Anything but ok ends the run.
-range_result cut_route(const settings& s, route_geometry& geometry, desktop& d, run_results& results);
+range_result cut_route(const settings& s, const setting_numbers& numbers, route_geometry& geometry, desktop& d,
+                       run_results& results);
 
 }  // namespace yxsd

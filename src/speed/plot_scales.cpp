@@ -58,11 +58,11 @@ double smallest_band(const elevation_range& z, double grid_step) {
 
 }  // namespace
 
-void build_speed_plot_lists(const settings& s, run_results& results) {
+void build_speed_plot_lists(const setting_numbers& numbers, run_results& results) {
   int n = results.segments.seg_boundary_count;
   for (speed_case c : all_speed_cases) results.plots.list(c).plot_count = n;
   for (speed_case c : all_speed_cases) {
-    double v_desired = text_number(is_car(c) ? s.car_desired_speed : s.truck_desired_speed);
+    double v_desired = is_car(c) ? numbers.car_desired_speed() : numbers.truck_desired_speed();
     fill_plot_list(c, v_desired, results);
   }
 }
@@ -117,15 +117,16 @@ double sheet_length_for(double horizontal_scale) {
   return std::floor(checked_mul(horizontal_scale, 0.34) / 100) * 100;
 }
 
-fitted_scales build_plot_lists_and_scales(const settings& s, const route_geometry& geometry, run_results& results) {
-  build_speed_plot_lists(s, results);
+fitted_scales build_plot_lists_and_scales(const setting_numbers& numbers, const route_geometry& geometry,
+                                          run_results& results) {
+  build_speed_plot_lists(numbers, results);
   const segment_table& t = results.segments;
   elevation_range z =
       profile_elevation_range(t.seg_boundary(1), t.seg_boundary(t.seg_boundary_count), geometry.profile);
   results.profile_grid_step = 10;
   fitted_scales out;
-  out.text18 = format_plain(fit_profile_scale(z, text_number(s.speed_vertical_scale), results.profile_grid_step));
-  out.text20 = format_plain(sheet_length_for(text_number(s.horizontal_scale)));
+  out.text18 = format_plain(fit_profile_scale(z, numbers.speed_vertical_scale(), results.profile_grid_step));
+  out.text20 = format_plain(sheet_length_for(numbers.horizontal_scale()));
   return out;
 }
 

@@ -21,7 +21,7 @@ struct unsuitable_scale_error : program_error {
 inline constexpr const char* unsuitable_scale_message = "运行速度图纵向比例不合适，纵断面图无法布置！";
 
 // Fills the four plot lists from the boundaries, middle speeds and reach points of results.
-void build_speed_plot_lists(const settings& s, run_results& results);
+void build_speed_plot_lists(const setting_numbers& numbers, run_results& results);
 
 struct elevation_range {
   double zmin = 0, zmax = 0;  // m
@@ -54,6 +54,7 @@ struct fitted_scales {
 };
 
 // Plot lists, profile_grid_step := 10, the fit of Text18 and Text20.
-fitted_scales build_plot_lists_and_scales(const settings& s, const route_geometry& geometry, run_results& results);
+fitted_scales build_plot_lists_and_scales(const setting_numbers& numbers, const route_geometry& geometry,
+                                          run_results& results);
 
 }  // namespace yxsd

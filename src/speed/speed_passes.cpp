@@ -130,13 +130,13 @@ class speed_pass {
 
 }  // namespace
 
-void read_speed_params(const settings& s, speed_params& params, reach_list& reaches) {
-  params.car_v0 = text_number(s.car_initial_speed);
-  params.truck_v0 = text_number(s.truck_initial_speed);
-  params.car_v_desired = text_number(s.car_desired_speed);
-  params.truck_v_desired = text_number(s.truck_desired_speed);
-  params.car_accel = checked_mul(text_number(s.car_acceleration), 12.96);
-  params.truck_accel = checked_mul(text_number(s.truck_acceleration), 12.96);
+void read_speed_params(const setting_numbers& numbers, speed_params& params, reach_list& reaches) {
+  params.car_v0 = numbers.car_initial_speed();
+  params.truck_v0 = numbers.truck_initial_speed();
+  params.car_v_desired = numbers.car_desired_speed();
+  params.truck_v_desired = numbers.truck_desired_speed();
+  params.car_accel = checked_mul(numbers.car_acceleration(), 12.96);
+  params.truck_accel = checked_mul(numbers.truck_acceleration(), 12.96);
   for (speed_case c : all_speed_cases) reaches.count(c) = 0;
 }
 
@@ -144,13 +144,15 @@ void run_speed_pass(speed_case c, const settings& s, const station_text_fn& stat
   speed_pass(c, s, station_text, results).run();
 }
 
-void run_speed_passes(const settings& s, const station_text_fn& station_text, run_results& results) {
-  read_speed_params(s, results.params, results.reaches);
+void run_speed_passes(const settings& s, const setting_numbers& numbers, const station_text_fn& station_text,
+                      run_results& results) {
+  read_speed_params(numbers, results.params, results.reaches);
   for (speed_case c : all_speed_cases) run_speed_pass(c, s, station_text, results);
 }
 
-void run_speed_passes(const settings& s, const route_geometry& geometry, run_results& results) {
-  run_speed_passes(s, [&](double chain) { return sj_dlstr_6(geometry.breaks, chain); }, results);
+void run_speed_passes(const settings& s, const setting_numbers& numbers, const route_geometry& geometry,
+                      run_results& results) {
+  run_speed_passes(s, numbers, [&](double chain) { return sj_dlstr_6(geometry.breaks, chain); }, results);
 }
 
 }  // namespace yxsd

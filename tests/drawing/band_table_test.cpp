@@ -41,7 +41,9 @@ std::vector<std::pair<double, double>> symbol_vertices(const drawing_fixture& f)
   return v;
 }
 
-void run(drawing_fixture& f) { ASSERT_TRUE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)); }
+void run(drawing_fixture& f) {
+  ASSERT_TRUE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
+}
 
 TEST(band_table, frame_rules_and_titles) {
   drawing_fixture f;
@@ -430,7 +432,7 @@ TEST(band_table, more_than_251_intersection_points_end_the_run) {
     curves.push_back({s, s + 1, s + 2, s + 3, s + 4, 500, 1});
   }
   testing::set_alignment(f.geometry.alignment, 0, 2500, curves);
-  EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state));
+  EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
   ASSERT_EQ(f.shell.messages.size(), 1u);
   EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
 }

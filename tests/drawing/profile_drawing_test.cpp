@@ -29,7 +29,9 @@ std::vector<std::pair<double, double>> vertices(const cad::polyline& p) {
   return v;
 }
 
-void run(drawing_fixture& f) { ASSERT_TRUE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)); }
+void run(drawing_fixture& f) {
+  ASSERT_TRUE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
+}
 
 TEST(profile_band, base_top_and_cells) {
   struct row {
@@ -234,7 +236,7 @@ TEST(profile_drawing, a_range_beyond_the_design_line_limit_ends_the_run) {
   testing::set_segments(f.results, {0, 170000}, {"平直"});
   for (auto* list : {&f.results.plots.car_fwd, &f.results.plots.truck_fwd})
     testing::set_plot(*list, {0, 170000}, {90, 70});
-  EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state));
+  EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
   ASSERT_EQ(f.shell.messages.size(), 1u);
   EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
   EXPECT_TRUE(profile_polylines(f, 171).empty());
@@ -256,7 +258,8 @@ TEST(profile_drawing, design_line_point_limit) {
     testing::set_segments(f.results, {0, r.length}, {"平直"});
     for (auto* list : {&f.results.plots.car_fwd, &f.results.plots.truck_fwd})
       testing::set_plot(*list, {0, r.length}, {90, 70});
-    EXPECT_EQ(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state), r.drawn) << r.name;
+    EXPECT_EQ(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state), r.drawn)
+        << r.name;
     auto design = profile_polylines(f, 171);
     if (r.drawn) {
       ASSERT_EQ(design.size(), 1u) << r.name;
@@ -279,7 +282,8 @@ TEST(profile_drawing, grade_line_point_limit) {
     points.push_back({2500, 100, 0});
     testing::set_profile(f.geometry.profile, points);
     const bool drawn = inside == 998;
-    EXPECT_EQ(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state), drawn) << inside;
+    EXPECT_EQ(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state), drawn)
+        << inside;
     if (drawn) {
       ASSERT_EQ(profile_polylines(f, 201).size(), 1u);
       EXPECT_EQ(profile_polylines(f, 201)[0]->vertices().size(), 1000u);
@@ -298,7 +302,7 @@ TEST(profile_drawing, a_profile_scale_that_is_not_positive_ends_the_run) {
     drawing_fixture f;
     f.options.profile_vertical_scale = scale;
     f.state.layout.diagram_top = 123;
-    EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)) << scale;
+    EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state)) << scale;
     ASSERT_EQ(f.shell.messages.size(), 1u) << scale;
     EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << scale;
     EXPECT_EQ(f.state.layout.diagram_top, 123) << scale;

@@ -212,10 +212,10 @@ TEST(adjoining_radii, just_beyond_the_common_tangent_limit) {
   EXPECT_EQ(adjoining_radius(s, g, 800), 0);
 
   piece_lists p;
-  build_plan_pieces(s, g.alignment, p);
+  build_plan_pieces(s, setting_numbers(s), g.alignment, p);
   // Low end 0.5 m after the HZ: the point 1.1 m before it lies in the curve.
   segment_table t = table_of({{500.5, 0, 0, 2}, {600, 0, 0, 1}}, 1000);
-  find_adjoining_radii(s, g, p, t);
+  find_adjoining_radii(s, setting_numbers(s), g, p, t);
   set_end_kinds(t);
   EXPECT_EQ(t.seg_low_radius(1), 800);
   EXPECT_EQ(t.seg_low_end_kind(1), 2);
@@ -243,14 +243,14 @@ TEST(adjoining_radii, joined_radii_only_at_the_route_ends) {
   s.end_joined_radius = "420";
   const route_geometry g = two_curve_route();
   piece_lists p;
-  build_plan_pieces(s, g.alignment, p);
+  build_plan_pieces(s, setting_numbers(s), g.alignment, p);
   segment_table t = table_of({{0, 0, 0, 2}, {1000, 0, 0, 2}}, 2000);
-  find_adjoining_radii(s, g, p, t);
+  find_adjoining_radii(s, setting_numbers(s), g, p, t);
   EXPECT_EQ(t.seg_low_radius(1), 650);
   EXPECT_EQ(t.seg_high_radius(2), 420);
 
   segment_table u = table_of({{50, 0, 0, 2}}, 1999);
-  find_adjoining_radii(s, g, p, u);
+  find_adjoining_radii(s, setting_numbers(s), g, p, u);
   EXPECT_EQ(u.seg_low_radius(1), 0);
   EXPECT_EQ(u.seg_high_radius(1), 0);
 }
@@ -309,8 +309,8 @@ TEST(classify_segments, curve_with_a_grade_change_is_one_mixed_segment) {
     g.alignment = alignment_of(0, {{600, 100, 500}}, 1000);
     g.profile = profile_of(r.profile);
     run_results res;
-    ASSERT_EQ(cut_route(s, g, d, res), range_result::ok);
-    classify_segments(s, g, res);
+    ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, res), range_result::ok);
+    classify_segments(s, setting_numbers(s), g, res);
     name_segments(res.segments);
     const segment_table& t = res.segments;
     EXPECT_EQ(boundaries_of(t), (std::vector<double>{0, 100, 500, 1000}));
@@ -323,8 +323,8 @@ TEST(classify_segments, curve_with_a_grade_change_is_one_mixed_segment) {
     s.curve_one_segment = false;
     s.combined_segmentation = true;
     run_results combined;
-    ASSERT_EQ(cut_route(s, g, d, combined), range_result::ok);
-    classify_segments(s, g, combined);
+    ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, combined), range_result::ok);
+    classify_segments(s, setting_numbers(s), g, combined);
     EXPECT_EQ(boundaries_of(combined.segments), (std::vector<double>{0, 100, 300, 500, 1000}));
   }
 }
@@ -349,8 +349,8 @@ TEST(classify_segments, grade_rule_decides_through_the_pieces) {
     g.alignment = alignment_of(0, {{600, 100, 500}}, 1000);
     g.profile = profile_of({{0, 100}, {1000, 125}});
     run_results res;
-    ASSERT_EQ(cut_route(s, g, d, res), range_result::ok);
-    classify_segments(s, g, res);
+    ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, res), range_result::ok);
+    classify_segments(s, setting_numbers(s), g, res);
     EXPECT_EQ(boundaries_of(res.segments), (std::vector<double>{0, 100, 500, 1000}));
     EXPECT_EQ(types_of(res.segments), r.types);
   }
@@ -403,7 +403,7 @@ TEST(classify_segments, no_segment_left_is_a_failure) {
   g.profile = profile_of({{0, 100}, {1000, 100}});
   run_results res;
   res.segments = table_of({}, 300);
-  EXPECT_THROW(classify_segments(s, g, res), program_error);
+  EXPECT_THROW(classify_segments(s, setting_numbers(s), g, res), program_error);
 }
 
 TEST(segment_names, every_type_code) {

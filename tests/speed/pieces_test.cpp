@@ -99,7 +99,7 @@ TEST(plan_pieces, curves_tangents_and_joins) {
     settings s;
     r.set(s);
     piece_lists p;
-    build_plan_pieces(s, alignment_of(0, r.curves, 1000), p);
+    build_plan_pieces(s, setting_numbers(s), alignment_of(0, r.curves, 1000), p);
     EXPECT_EQ(plan_pieces_of(p), r.expected);
   }
 }
@@ -206,7 +206,7 @@ class range_test : public ::testing::Test {
 };
 
 TEST_F(range_test, covered_by_both_plan_and_profile) {
-  ASSERT_EQ(cut_route(s, g, d, r), range_result::ok);
+  ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, r), range_result::ok);
   EXPECT_EQ(r.params.calc_start_chain, 200);
   EXPECT_EQ(r.params.calc_end_chain, 1000);
   EXPECT_EQ(boundaries(), (std::vector<double>{200, 300, 600, 1000}));
@@ -223,7 +223,7 @@ TEST_F(range_test, given_stations_are_boundaries_and_pieces_outside_leave_none) 
   s.use_station_range = 1;
   s.range_start_station = "250";
   s.range_end_station = " 650 ";
-  ASSERT_EQ(cut_route(s, g, d, r), range_result::ok);
+  ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, r), range_result::ok);
   EXPECT_EQ(boundaries(), (std::vector<double>{250, 300, 600, 650}));
   EXPECT_EQ(r.segments.seg_radius(1), 500);
   EXPECT_TRUE(d.messages.empty());
@@ -248,7 +248,7 @@ TEST_F(range_test, bounds_are_inclusive) {
     s.range_start_station = rr.start;
     s.range_end_station = rr.end;
     piece_lists p;
-    build_plan_pieces(s, g.alignment, p);
+    build_plan_pieces(s, setting_numbers(s), g.alignment, p);
     build_grade_pieces(s, g.profile, p);
     EXPECT_EQ(determine_range(s, g, d, p, r.params), rr.result);
   }

@@ -40,7 +40,8 @@ TEST(plot_lists_test, without_curves_or_reach_points_every_list_holds_the_bounda
     t.low_speed(c)(2) = 72;
     t.high_speed(c)(2) = 74;
   }
-  build_speed_plot_lists(settings{}, r);
+  const settings defaults;
+  build_speed_plot_lists(setting_numbers(defaults), r);
   for (speed_case c : all_speed_cases) {
     EXPECT_EQ(xs_of(r.plots.list(c)), (std::vector<double>{0, 100, 250}));
     EXPECT_EQ(speeds_of(r.plots.list(c)), (std::vector<double>{70, 72, 74}));
@@ -61,7 +62,7 @@ TEST(plot_lists_test, middles_and_reach_points_are_sorted_in) {
   t.truck_rev_mid(2) = 66;
   r.reaches.truck_rev_reach_count = 1;
   r.reaches.truck_rev_reach_x(1) = 1700;
-  build_speed_plot_lists(s, r);
+  build_speed_plot_lists(setting_numbers(s), r);
 
   const speed_plot_list& car = r.plots.car_fwd;
   EXPECT_EQ(xs_of(car), (std::vector<double>{1000, 1273, 1400, 1500, 1600, 1800, 2000}));
@@ -79,7 +80,7 @@ TEST(plot_lists_test, reach_points_take_the_desired_speed_as_typed) {
   run_results r = boundaries_at({0, 500});
   r.reaches.truck_fwd_reach_count = 1;
   r.reaches.truck_fwd_reach_x(1) = 200;
-  build_speed_plot_lists(s, r);
+  build_speed_plot_lists(setting_numbers(s), r);
   EXPECT_EQ(speeds_of(r.plots.truck_fwd)[1], 80);
 }
 
@@ -88,7 +89,8 @@ TEST(plot_lists_test, more_than_1000_points_fail_on_the_capacity) {
   for (int k = 0; k < 1000; ++k) xs.push_back(k * 10.0);
   run_results r = boundaries_at(xs);
   r.segments.car_fwd_mid(5) = 50;  // one middle point too many
-  EXPECT_THROW(build_speed_plot_lists(settings{}, r), index_error);
+  const settings defaults;
+  EXPECT_THROW(build_speed_plot_lists(setting_numbers(defaults), r), index_error);
 }
 
 profile_table profile_of(const std::vector<std::pair<double, double>>& points) {
@@ -208,7 +210,7 @@ TEST(plot_lists_and_scales_test, texts_of_the_fit_and_the_grid_step) {
   s.horizontal_scale = "10000";
   run_results r = boundaries_at({0, 2000});
   r.profile_grid_step = 0;
-  fitted_scales out = build_plot_lists_and_scales(s, g, r);
+  fitted_scales out = build_plot_lists_and_scales(setting_numbers(s), g, r);
   EXPECT_EQ(out.text18, "3000");
   EXPECT_EQ(out.text20, "3400");
   EXPECT_EQ(r.profile_grid_step, 10);

@@ -50,7 +50,7 @@ run_results table_of(const std::vector<seg>& segs, double start = 0) {
 }
 
 // Notes through the route's own station texts, on a route without breaks.
-void run(const settings& s, run_results& r) { run_speed_passes(s, route_geometry{}, r); }
+void run(const settings& s, run_results& r) { run_speed_passes(s, setting_numbers(s), route_geometry{}, r); }
 
 // Entry speed of segment i in the case's direction, and its exit speed.
 double entry(const run_results& r, speed_case c, int i) {
@@ -454,7 +454,7 @@ TEST(speed_passes_test, notes_take_their_station_from_the_chainage_breaks) {
   g.breaks.break_ahead(2) = 5000;
   settings s;
   run_results r = table_of({{type_tangent, 1000}});
-  run_speed_passes(s, g, r);
+  run_speed_passes(s, setting_numbers(s), g, r);
   EXPECT_EQ(r.segments.car_fwd_note(1), "K0+323.029达到期望运行车速");
 }
 
