@@ -43,11 +43,6 @@ void zoom_to_strip(const diagram_context& c) {
                      command_corner(c.xN + c.mm(10), o.y + c.mm(sheet_height_mm) + c.mm(10)) + "\r");
 }
 
-void insert_title_block(const diagram_context& c, drawing_point at, double z_scale) {
-  const double s = c.layout.draw_h_scale / 1000;
-  c.space().insert_block({at.x, at.y, 0}, title_block_path(), s, s, z_scale, 0);
-}
-
 // The steps of the run after the drawing is open; returns diagram_top.
 double draw_diagram(const diagram_context& c, bool title_block) {
   const drawing_point origin = c.layout.sheet_origin(c.x0);
@@ -111,6 +106,11 @@ std::string cad_template_path(const std::string& full_name) {
 }
 
 std::string title_block_path() { return program_file_path("tk.dwg"); }
+
+void insert_title_block(const diagram_context& c, drawing_point at, double z_scale) {
+  const double s = c.layout.draw_h_scale / 1000;
+  c.space().insert_block({at.x, at.y, 0}, title_block_path(), s, s, z_scale, 0);
+}
 
 bool title_block_present() { return file_exists(title_block_path()); }
 

@@ -13,6 +13,7 @@ struct settings;
 class setting_numbers;
 struct route_geometry;
 struct run_results;
+struct diagram_context;
 
 inline constexpr const char* missing_member_message = "程序仅支持R2000以上版本！";
 inline constexpr const char* unknown_drawing_error_message = "操作不当或其它未知错误！";
@@ -41,6 +42,9 @@ std::string cad_template_path(const std::string& full_name);
 // The title block "tk.dwg" beside the program, and whether it is there.
 std::string title_block_path();
 bool title_block_present();
+
+// The title block at a frame corner, scaled to paper millimetres in x and y.
+void insert_title_block(const diagram_context& c, drawing_point at, double z_scale);
 
 // Draws the diagram of the calculation range into a new drawing: xxx 1 the strip, any other
 // value the sheet layout (sheet boundaries already in state.layout). Reports its own failure

@@ -65,17 +65,12 @@ struct sheet_layout {
     circle_at(drawn_list(c.results, c.options, false));
   }
 
-  void insert_title_block(double at_x, double z_scale) const {
-    const double s = c.layout.draw_h_scale / 1000;
-    c.space().insert_block({at_x, corner.y, 0}, title_block_path(), s, s, z_scale, 0);
-  }
-
   void first_sheet() const {
     insert_clipped(0, corner, {boundary(2), top});
     if (m != 2) cut_lines(boundary(2));
     if (m == 2) curve_circles(true, 0);
     curve_circles(false, 0);
-    if (title_block) insert_title_block(corner.x, c.layout.draw_h_scale / 1000);
+    if (title_block) insert_title_block(c, corner, c.layout.draw_h_scale / 1000);
   }
 
   void later_sheet(int k) const {
@@ -84,7 +79,7 @@ struct sheet_layout {
     const double right = boundary(k + 1) + t + (k == m - 1 ? 1 : 0);
     insert_clipped(t, {boundary(k) + t, corner.y}, {right, corner.y + c.mm(277)});
     if (k < m - 1) cut_lines(boundary(k + 1) + t);
-    if (title_block) insert_title_block(corner.x + s, 1);
+    if (title_block) insert_title_block(c, {corner.x + s, corner.y}, 1);
     if (k == m - 1) curve_circles(true, t);
   }
 
