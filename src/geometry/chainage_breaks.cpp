@@ -10,8 +10,6 @@
 namespace yxsd {
 namespace {
 
-const char* const refused_title = "数据有误";
-
 bool starts_with_capital(const std::string& s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
 
 // Whole kilometre-post form: "K0+000" only for a whole number of metres.
@@ -112,27 +110,17 @@ double station_to_chain(const chainage_break_table& b, int zone, double station)
   return finite(c);
 }
 
-int zh_dlstr(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr) {
+typed_station zh_dlstr(const chainage_break_table& b, const std::string& zhstr) {
   const std::string text = trim_blanks(zhstr);
-  if (text.empty() || starts_with_capital(text) || b.break_count == 0) {
-    zhdlstr = zhstr;
-    return 1;
-  }
+  if (text.empty() || starts_with_capital(text) || b.break_count == 0) return {true, zhstr, {}};
   const checked_station s = check_typed_station(b, zhstr);
-  if (s.result == station_check::clear) {
-    zhdlstr = s.zoned;
-    return 1;
-  }
-  d.activate_window(main_window_caption);
+  if (s.result == station_check::clear) return {true, s.zoned, {}};
   if (s.result == station_check::in_gap) {
-    d.message_box("桩号" + zhstr + "不应存在" + format_general(b.break_back(s.gap_break)) + "和" +
-                      format_general(b.break_ahead(s.gap_break)) + "之间，请修改！",
-                  refused_title, message_icon::none);
-  } else {
-    d.message_box("程序不能判断桩号" + zhstr + "所属的断链区间，需添加断链标识A、B、C...", refused_title,
-                  message_icon::none);
+    return {false, {},
+            "桩号" + zhstr + "不应存在" + format_general(b.break_back(s.gap_break)) + "和" +
+                format_general(b.break_ahead(s.gap_break)) + "之间，请修改！"};
   }
-  return 0;
+  return {false, {}, "程序不能判断桩号" + zhstr + "所属的断链区间，需添加断链标识A、B、C..."};
 }
 
 int zh_dlstr_2(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr) {

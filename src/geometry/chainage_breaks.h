@@ -43,11 +43,17 @@ std::string chain_to_zone_text(const chainage_break_table& b, double chain);
 // Continuous chainage of nominal station v in the given zone; a zone beyond the table throws index_error.
 double station_to_chain(const chainage_break_table& b, int zone, double station);
 
-// A typed station text checked against the breaks. Returns station_ok: 1 when accepted, and
-// zhdlstr is then the text with its zone letter (or the text unchanged when it already has a
-// letter, is empty, or the route has no breaks); 0 when the station lies in a gap or an overlap:
-// the main window is brought to the front, the message is shown and zhdlstr is left as it was.
-int zh_dlstr(const chainage_break_table& b, desktop& d, const std::string& zhstr, std::string& zhdlstr);
+// A typed station text checked against the breaks.
+struct typed_station {
+  bool accepted = true;  // station_ok
+  std::string zoned;     // accepted: the text with its zone letter (or the text unchanged when it
+                         // already has a letter, is empty, or the route has no breaks)
+  std::string refusal;   // refused (the station lies in a gap or an overlap): the message to show,
+                         // title station_refused_title, after bringing the main window to the front
+};
+inline constexpr const char* station_refused_title = "数据有误";
+
+typed_station zh_dlstr(const chainage_break_table& b, const std::string& zhstr);
 
 // The same tests without a message. Returns errle: 1 = clear (zhdlstr set), 0 = in a gap or an
 // overlap (only the main window is brought to the front; zhdlstr left as it was).

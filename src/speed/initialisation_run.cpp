@@ -12,64 +12,56 @@
 namespace yxsd {
 namespace {
 
-using focus_target = run_outcome::focus_target;
-
-// How the phases ended when they did not fail with an exception.
-struct phase_end {
-  bool complete = false;
-  focus_target focus = focus_target::none;
-  fitted_scales scales;
-};
-
-phase_end quiet_end(focus_target focus = focus_target::none) { return {false, focus, {}}; }
-
 std::vector<std::string> ask_for_file(desktop& d, const open_dialog_request& request) {
   return read_input_file(d.open_dialog(request));
 }
 
 // The three files into the geometry tables, each file as soon as its dialog closes.
-bool load_route(const settings& s, desktop& d, route_geometry& g) {
+void load_route(const settings& s, desktop& d, route_geometry& g) {
   read_plan_file(ask_for_file(d, plan_file_dialog()), g.alignment, g.route_title);
   solve_alignment(g.alignment);
   read_break_file(ask_for_file(d, break_file_dialog()), g.alignment, g.breaks);
-  if (!read_profile_file(ask_for_file(d, profile_file_dialog()), s, d, g)) return false;
+  read_profile_file(ask_for_file(d, profile_file_dialog()), s, g);
   prepare_profile(g.profile);
-  return true;
 }
 
-// How a range that cannot be used ends the run: a refused station silently, a station outside the data gets the range message.
-phase_end end_of_range(const settings& s, desktop& d, range_result range) {
-  if (range == range_result::start_outside) {
-    d.message_box(range_message(s.range_start_station), range_message_title, message_icon::none);
-    return quiet_end(focus_target::text10);
-  }
-  if (range == range_result::end_outside) {
-    d.message_box(range_message(s.range_end_station), range_message_title, message_icon::none);
-    return quiet_end(focus_target::text11);
-  }
-  return quiet_end();
-}
-
-phase_end run_phases(const settings& s, desktop& d, route_geometry& g, run_results& r,
-                     const std::function<void()>& save_settings_file) {
+fitted_scales run_phases(const settings& s, desktop& d, route_geometry& g, run_results& r,
+                         const std::function<void()>& save_settings_file) {
   r.clear();
   save_settings_file();
-  if (!load_route(s, d, g)) return quiet_end();
+  load_route(s, d, g);
   const setting_numbers numbers(s);
-  const range_result range = cut_route(s, numbers, g, d, r);
-  if (range != range_result::ok) return end_of_range(s, d, range);
+  cut_route(s, numbers, g, r);
   classify_segments(s, numbers, g, r);
   run_speed_passes(s, numbers, g, r);
   name_segments(r.segments);
-  return {true, focus_target::none, build_plot_lists_and_scales(numbers, g, r)};
+  return build_plot_lists_and_scales(numbers, g, r);
 }
 
-// A message box that fails has nothing left to report to; the run ends all the same.
-void show_error(desktop& d, const char* text) {
+// Every way the run can end early, told to the user; returns the box to focus. A message box
+// that fails has nothing left to report to; the run ends all the same.
+focus_target report_run_failure(desktop& d, std::exception_ptr failure) noexcept {
+  focus_target focus = focus_target::none;
   try {
-    d.message_box(text, run_error_title, message_icon::critical);
+    try {
+      std::rethrow_exception(failure);
+    } catch (const input_cancelled&) {
+      d.message_box(cancelled_message, run_error_title, message_icon::critical);
+    } catch (const station_refused& e) {
+      d.activate_window(main_window_caption);
+      d.message_box(e.what(), station_refused_title, message_icon::none);
+    } catch (const range_outside& e) {
+      d.message_box(e.what(), range_message_title, message_icon::none);
+      focus = e.box;
+    } catch (const unsuitable_scale_error& e) {
+      d.message_box(e.what(), run_error_title, message_icon::critical);
+    } catch (...) {
+      // Every other failure of a phase, the settings file included, is reported as bad data.
+      d.message_box(data_format_message, run_error_title, message_icon::critical);
+    }
   } catch (...) {
   }
+  return focus;
 }
 
 }  // namespace
@@ -78,20 +70,12 @@ run_outcome Command1_click(const settings& s, desktop& d, route_geometry& geomet
                            const std::function<void()>& save_settings_file) {
   run_outcome out;
   try {
-    const phase_end end = run_phases(s, d, geometry, results, save_settings_file);
-    out.success = end.complete;
-    out.focus = end.focus;
-    if (end.complete) {
-      out.text18 = end.scales.text18;
-      out.text20 = end.scales.text20;
-    }
-  } catch (const input_cancelled&) {
-    show_error(d, cancelled_message);
-  } catch (const unsuitable_scale_error& e) {
-    show_error(d, e.what());
+    const fitted_scales scales = run_phases(s, d, geometry, results, save_settings_file);
+    out.success = true;
+    out.text18 = scales.text18;
+    out.text20 = scales.text20;
   } catch (...) {
-    // Every other failure of a phase, the settings file included, is reported as bad data.
-    show_error(d, data_format_message);
+    out.focus = report_run_failure(d, std::current_exception());
   }
   return out;
 }

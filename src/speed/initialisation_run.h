@@ -7,6 +7,7 @@
 
 #include "platform/desktop.h"
 #include "settings/settings.h"
+#include "speed/run_failures.h"
 #include "speed/run_results.h"
 
 namespace yxsd {
@@ -18,8 +19,6 @@ inline constexpr const char* data_format_message = "数据文件格式有误！"
 inline constexpr const char* run_error_title = "错误";
 
 struct run_outcome {
-  enum class focus_target { none, text10, text11 };
-
   bool success = false;  // the four output commands, Text18 and Text20 may be enabled
   std::string text18;    // fitted profile vertical scale, on success
   std::string text20;    // sheet length, on success

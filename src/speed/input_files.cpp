@@ -45,7 +45,7 @@ void set_name_flags(alignment_table& a, int i) {
 void store_data_fields(alignment_table& a, int i, const std::vector<std::string>& f) {
   // Any other count leaves the point without coordinates; better refused than solved wrong.
   if (f.size() != 5 && f.size() != 7)
-    throw conversion_error("plan data line " + std::to_string(i) + " holds " + std::to_string(f.size()) +
+    throw data_format_error("plan data line " + std::to_string(i) + " holds " + std::to_string(f.size()) +
                            " fields");
   a.jd_x(i) = strict_number(f[0]);
   a.jd_y(i) = strict_number(f[1]);
@@ -67,15 +67,15 @@ void read_plan_header(const std::string& line, alignment_table& a, std::string& 
   const std::size_t first = text.find_first_not_of(' ');
   if (first != std::string_view::npos && text[first] == '"') {
     const auto closing = text.find('"', first + 1);
-    if (closing == std::string_view::npos) throw conversion_error("plan header title without its closing quote");
+    if (closing == std::string_view::npos) throw data_format_error("plan header title without its closing quote");
     title_end = closing + 1;
   }
   const auto comma = text.find(',', title_end);
   if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-    throw conversion_error("plan header is not \"title,start station\"");
+    throw data_format_error("plan header is not \"title,start station\"");
   std::string title = trim_blanks(text.substr(0, comma));
   if (title.size() >= 2 && title.front() == '"' && title.back() == '"') title = title.substr(1, title.size() - 2);
-  else if (title_end != 0) throw conversion_error("plan header has text after the quoted title");
+  else if (title_end != 0) throw data_format_error("plan header has text after the quoted title");
   a.start_station = strict_number(trim_blanks(text.substr(comma + 1)));
   route_title = title;
 }
@@ -113,7 +113,7 @@ std::vector<std::string> read_input_file(const std::optional<std::string>& chose
   std::error_code ec;
   const auto status = std::filesystem::status(*chosen, ec);
   if (status.type() == std::filesystem::file_type::not_found)
-    throw program_error("input file does not exist: " + *chosen);
+    throw data_format_error("input file does not exist: " + *chosen);
   // A folder, a device or a pipe cannot be read as a file (a pipe or a device may never end).
   if (ec || status.type() != std::filesystem::file_type::regular)
     throw input_cancelled("input file cannot be opened: " + *chosen);
@@ -150,7 +150,7 @@ std::vector<std::string> split_fields(const std::string& cleaned) {
 }
 
 void read_plan_file(const std::vector<std::string>& lines, alignment_table& a, std::string& route_title) {
-  if (lines.empty()) throw conversion_error("plan file is empty");
+  if (lines.empty()) throw data_format_error("plan file is empty");
   read_plan_header(lines[0], a, route_title);
   a.jd_count = 0;
   std::size_t next = 1;
@@ -158,7 +158,7 @@ void read_plan_file(const std::vector<std::string>& lines, alignment_table& a, s
     // Stored before the test so that a 1001st name line, even an empty one, overflows the table.
     a.jd_name(i) = trim_blanks(lines[next++]);
     if (a.jd_name(i).empty()) break;
-    if (next >= lines.size()) throw conversion_error("plan file ends after a name line");
+    if (next >= lines.size()) throw data_format_error("plan file ends after a name line");
     a.jd_data_line(i) = clean_line(lines[next++]);
     a.jd_r1(i) = a.jd_r2(i) = 0;
     a.jd_switchback(i) = a.jd_back_forward(i) = a.jd_ahead_forward(i) = a.jd_seven_fields(i) = 0;
@@ -174,7 +174,7 @@ void read_break_file(const std::vector<std::string>& lines, const alignment_tabl
     const std::string line = clean_line(raw);
     if (line.empty()) break;
     const auto f = split_fields(line);
-    if (f.size() < 2) throw conversion_error("break line with a single field");
+    if (f.size() < 2) throw data_format_error("break line with a single field");
     const int k = count + 1;
     b.break_back(k) = strict_number(f[0]);
     b.break_ahead(k) = strict_number(f[1]);
@@ -189,7 +189,13 @@ void read_break_file(const std::vector<std::string>& lines, const alignment_tabl
   set_zones(a, b);
 }
 
-bool read_profile_file(const std::vector<std::string>& lines, const settings& s, desktop& d, route_geometry& g) {
+std::string accepted_station(const chainage_break_table& b, const std::string& typed) {
+  typed_station station = zh_dlstr(b, typed);
+  if (!station.accepted) throw station_refused(station.refusal);
+  return station.zoned;
+}
+
+void read_profile_file(const std::vector<std::string>& lines, const settings& s, route_geometry& g) {
   profile_table& p = g.profile;
   p.clear();
   for (const auto& raw : lines) {
@@ -198,16 +204,12 @@ bool read_profile_file(const std::vector<std::string>& lines, const settings& s,
     const auto f = split_fields(line);
     const int i = p.add_row();
     p.vip_station_text(i) = f[0];
-    std::string zoned;
-    zh_dlstr(g, d, f[0], zoned);
-    if (g.station_ok == 0) return false;
-    p.vip_chain(i) = dlstr_sj(g.breaks, zoned);
-    if (f.size() < 3) throw conversion_error("profile line with fewer than three fields");
+    p.vip_chain(i) = dlstr_sj(g.breaks, accepted_station(g.breaks, f[0]));
+    if (f.size() < 3) throw data_format_error("profile line with fewer than three fields");
     p.vip_elevation(i) = leading_number(f[1]);
     p.vip_radius_read(i) = leading_number(f[2]);
     p.vip_radius(i) = ticked(s.use_vertical_curves) ? p.vip_radius_read(i) : 0;
   }
-  return true;
 }
 
 }  // namespace yxsd

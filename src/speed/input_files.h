@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/failures.h"
+#include "speed/run_failures.h"
 #include "platform/text.h"
 #include "settings/settings.h"
 
@@ -17,22 +17,15 @@ struct alignment_table;
 struct chainage_break_table;
 struct route_geometry;
 
-// The open dialog was cancelled, or the chosen file exists but cannot be opened or read
-// ("读取文件被取消！").
-struct input_cancelled : program_error {
-  using program_error::program_error;
-};
-
 // The open dialogs of the three files, with their titles and filters.
 open_dialog_request plan_file_dialog();
 open_dialog_request break_file_dialog();
 open_dialog_request profile_file_dialog();
 
 // The lines of the file a dialog answered. Nothing chosen, or a file that cannot be opened or
-// read, throws input_cancelled; a file that does not exist throws program_error (a data-format
-// failure); text that is neither UTF-8 nor GBK throws conversion_error.
+// read, throws input_cancelled; a file that does not exist throws data_format_error; text that
+// is neither UTF-8 nor GBK throws conversion_error.
 std::vector<std::string> read_input_file(const std::optional<std::string>& chosen);
-
 
 // Line cleaning: trimmed, tabs as blanks, every run of blanks reduced to one.
 std::string clean_line(std::string_view line);
@@ -50,10 +43,13 @@ void read_plan_file(const std::vector<std::string>& lines, alignment_table& alig
 void read_break_file(const std::vector<std::string>& lines, const alignment_table& alignment,
                      chainage_break_table& breaks);
 
+// The text of a typed station with its zone letter (zh_dlstr); a station in a break's gap or
+// overlap throws station_refused with its message.
+std::string accepted_station(const chainage_break_table& breaks, const std::string& typed);
+
 // Profile file: one vertical intersection point per line (station text, elevation, vertical-curve
 // radius or negative tangent length) up to the first empty line. The table is rebuilt from the
-// file. Returns false when zh_dlstr refused a station (it has shown its own message); the run then
-// ends without a message of its own.
-bool read_profile_file(const std::vector<std::string>& lines, const settings& s, desktop& d, route_geometry& geometry);
+// file; a station the breaks refuse throws station_refused.
+void read_profile_file(const std::vector<std::string>& lines, const settings& s, route_geometry& geometry);
 
 }  // namespace yxsd

@@ -30,13 +30,12 @@ double value_at(const route_spans& starts, const table1000<double>& value, int c
   return value(j != 0 ? j : count);
 }
 
-// One range station: zh_dlstr, then dlstr_sj. Nothing when zh_dlstr refused the text.
-bool range_station(route_geometry& g, desktop& d, const std::string& text, double& chain) {
-  std::string zoned;
-  zh_dlstr(g, d, text, zoned);
-  if (g.station_ok == 0) return false;
-  chain = dlstr_sj(g.breaks, zoned);
-  return true;
+// One range station as a chainage inside lo..hi (bounds inclusive); a refused text throws
+// station_refused, a chainage outside the data range_outside.
+double range_station(const route_geometry& g, const std::string& text, focus_target box, double lo, double hi) {
+  const double x = dlstr_sj(g.breaks, accepted_station(g.breaks, text));
+  if (x < lo || x > hi) throw range_outside(range_message(text), box);
+  return x;
 }
 
 }  // namespace
@@ -129,23 +128,16 @@ void build_grade_pieces(const settings& s, const profile_table& pr, piece_lists&
   add_grade_piece(p, pr.vip_chain(m), 0);
 }
 
-range_result determine_range(const settings& s, route_geometry& g, desktop& d, const piece_lists& p,
-                             speed_params& params) {
+void determine_range(const settings& s, const route_geometry& g, const piece_lists& p, speed_params& params) {
   const double lo = std::max(p.plan_piece_start(1), p.grade_piece_start(1));
   const double hi = std::min(p.plan_piece_start(p.plan_piece_count), p.grade_piece_start(p.grade_piece_count));
   if (!ticked(s.use_station_range)) {
     params.calc_start_chain = lo;
     params.calc_end_chain = hi;
-    return range_result::ok;
+    return;
   }
-  double x = 0;
-  if (!range_station(g, d, s.range_start_station, x)) return range_result::station_refused;
-  if (x < lo || x > hi) return range_result::start_outside;
-  params.calc_start_chain = x;
-  if (!range_station(g, d, s.range_end_station, x)) return range_result::station_refused;
-  if (x < lo || x > hi) return range_result::end_outside;
-  params.calc_end_chain = x;
-  return range_result::ok;
+  params.calc_start_chain = range_station(g, s.range_start_station, focus_target::text10, lo, hi);
+  params.calc_end_chain = range_station(g, s.range_end_station, focus_target::text11, lo, hi);
 }
 
 std::string range_message(const std::string& box_text) {
@@ -186,14 +178,11 @@ void build_boundaries(const settings& s, run_results& r) {
   }
 }
 
-range_result cut_route(const settings& s, const setting_numbers& numbers, route_geometry& g, desktop& d,
-                       run_results& r) {
+void cut_route(const settings& s, const setting_numbers& numbers, const route_geometry& g, run_results& r) {
   build_plan_pieces(s, numbers, g.alignment, r.pieces);
   build_grade_pieces(s, g.profile, r.pieces);
-  const range_result range = determine_range(s, g, d, r.pieces, r.params);
-  if (range != range_result::ok) return range;
+  determine_range(s, g, r.pieces, r.params);
   build_boundaries(s, r);
-  return range_result::ok;
 }
 
 }  // namespace yxsd

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
 #include "settings/settings.h"
+#include "speed/run_failures.h"
 #include "speed/run_results.h"
 
 namespace yxsd {
@@ -56,17 +56,11 @@ void build_plan_pieces(const settings& s, const setting_numbers& numbers, const 
                        piece_lists& pieces);
 void build_grade_pieces(const settings& s, const profile_table& profile, piece_lists& pieces);
 
-enum class range_result {
-  ok,
-  station_refused,  // zh_dlstr refused Text10 or Text11 and has shown its message
-  start_outside,    // Text10 lies outside the data: range message, focus on Text10
-  end_outside,      // Text11 likewise, focus on Text11
-};
-
 // Sets calc_start_chain and calc_end_chain: the stretch covered by both plan and profile, or with
-// Check6 the stations of Text10 and Text11 (bounds inclusive).
-range_result determine_range(const settings& s, route_geometry& geometry, desktop& d, const piece_lists& pieces,
-                             speed_params& params);
+// Check6 the stations of Text10 and Text11 (bounds inclusive). A station the breaks refuse throws
+// station_refused; one outside the data range_outside with the range message and its box.
+void determine_range(const settings& s, const route_geometry& geometry, const piece_lists& pieces,
+                     speed_params& params);
 
 // "桩号" + the trimmed box text + "超出平、纵数据文件，请修改！" (title "数据有误", no icon).
 std::string range_message(const std::string& box_text);
@@ -76,8 +70,8 @@ inline constexpr const char* range_message_title = "数据有误";
 // and seg_grade. More than 1000 entries anywhere throws index_error.
 void build_boundaries(const settings& s, run_results& results);
 
-// The whole phase: pieces, range, boundaries. Anything but ok ends the run.
-range_result cut_route(const settings& s, const setting_numbers& numbers, route_geometry& geometry, desktop& d,
-                       run_results& results);
+// The whole phase: pieces, range, boundaries.
+void cut_route(const settings& s, const setting_numbers& numbers, const route_geometry& geometry,
+               run_results& results);
 
 }  // namespace yxsd

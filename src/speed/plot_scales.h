@@ -5,20 +5,13 @@
 #include <string>
 
 #include "geometry/profile.h"
-#include "platform/failures.h"
+#include "speed/run_failures.h"
 #include "settings/settings.h"
 #include "speed/run_results.h"
 
 namespace yxsd {
 
 struct route_geometry;
-
-// The speed vertical scale leaves too little height for the profile: no profile vertical scale
-// can fit it. what() is the text of the message the run shows (title "错误", stop icon).
-struct unsuitable_scale_error : program_error {
-  unsuitable_scale_error();
-};
-inline constexpr const char* unsuitable_scale_message = "运行速度图纵向比例不合适，纵断面图无法布置！";
 
 // Fills the four plot lists from the boundaries, middle speeds and reach points of results.
 void build_speed_plot_lists(const setting_numbers& numbers, run_results& results);

@@ -14,7 +14,6 @@ namespace {
 
 using testing::scripted_desktop;
 
-const char* const caption = "运行速度计算 V2.5";
 
 struct break_pair {
   double back, ahead;
@@ -115,21 +114,10 @@ struct typed_row {
 
 void check_typed(const chainage_break_table& b, const std::vector<typed_row>& rows) {
   for (const typed_row& r : rows) {
-    scripted_desktop d;
-    std::string out = "previous";
-    EXPECT_EQ(zh_dlstr(b, d, r.typed, out), r.station_ok) << r.name;
-    if (r.station_ok == 1) {
-      EXPECT_EQ(out, r.zoned) << r.name;
-      EXPECT_TRUE(d.events.empty()) << r.name;
-    } else {
-      EXPECT_EQ(out, "previous") << r.name;
-      ASSERT_EQ(d.messages.size(), 1u) << r.name;
-      EXPECT_EQ(d.messages[0].text, r.message) << r.name;
-      EXPECT_EQ(d.messages[0].title, "数据有误") << r.name;
-      EXPECT_EQ(d.messages[0].icon, message_icon::none) << r.name;
-      ASSERT_EQ(d.events.size(), 2u) << r.name;
-      EXPECT_EQ(d.events[0], std::string("activate:") + caption) << r.name << ": window first";
-    }
+    const typed_station out = zh_dlstr(b, r.typed);
+    EXPECT_EQ(out.accepted, r.station_ok == 1) << r.name;
+    EXPECT_EQ(out.zoned, r.zoned) << r.name;
+    EXPECT_EQ(out.refusal, r.message) << r.name;
   }
 }
 
@@ -170,18 +158,6 @@ TEST(zh_dlstr, every_gap_is_tested_before_any_overlap) {
 
 TEST(zh_dlstr, without_breaks_every_text_is_unchanged) {
   check_typed(none, {{"number", "125", 1, "125", ""}, {"letter", "B125", 1, "B125", ""}, {"text", "x", 1, "x", ""}});
-}
-
-TEST(zh_dlstr, route_keeps_station_ok) {
-  route_geometry g;
-  g.breaks = gap;
-  scripted_desktop d;
-  std::string out;
-  zh_dlstr(g, d, "125", out);
-  EXPECT_EQ(g.station_ok, 0);
-  zh_dlstr(g, d, "135", out);
-  EXPECT_EQ(g.station_ok, 1);
-  EXPECT_EQ(out, "B135");
 }
 
 TEST(zh_dlstr_2, same_tests_without_message) {

@@ -304,12 +304,11 @@ TEST(classify_segments, curve_with_a_grade_change_is_one_mixed_segment) {
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     settings s;
-    testing::scripted_desktop d;
     route_geometry g;
     g.alignment = alignment_of(0, {{600, 100, 500}}, 1000);
     g.profile = profile_of(r.profile);
     run_results res;
-    ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, res), range_result::ok);
+    ASSERT_NO_THROW(cut_route(s, setting_numbers(s), g, res));
     classify_segments(s, setting_numbers(s), g, res);
     name_segments(res.segments);
     const segment_table& t = res.segments;
@@ -323,7 +322,7 @@ TEST(classify_segments, curve_with_a_grade_change_is_one_mixed_segment) {
     s.curve_one_segment = false;
     s.combined_segmentation = true;
     run_results combined;
-    ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, combined), range_result::ok);
+    ASSERT_NO_THROW(cut_route(s, setting_numbers(s), g, combined));
     classify_segments(s, setting_numbers(s), g, combined);
     EXPECT_EQ(boundaries_of(combined.segments), (std::vector<double>{0, 100, 300, 500, 1000}));
   }
@@ -344,12 +343,11 @@ TEST(classify_segments, grade_rule_decides_through_the_pieces) {
     SCOPED_TRACE(r.name);
     settings s;
     r.set(s);
-    testing::scripted_desktop d;
     route_geometry g;
     g.alignment = alignment_of(0, {{600, 100, 500}}, 1000);
     g.profile = profile_of({{0, 100}, {1000, 125}});
     run_results res;
-    ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, res), range_result::ok);
+    ASSERT_NO_THROW(cut_route(s, setting_numbers(s), g, res));
     classify_segments(s, setting_numbers(s), g, res);
     EXPECT_EQ(boundaries_of(res.segments), (std::vector<double>{0, 100, 500, 1000}));
     EXPECT_EQ(types_of(res.segments), r.types);

@@ -17,7 +17,6 @@ namespace {
 
 using testing::route_folder;
 using testing::scripted_desktop;
-using focus_target = run_outcome::focus_target;
 
 struct route_paths {
   std::string plan, breaks, profile;
@@ -398,6 +397,9 @@ TEST_F(run_test, refused_stations_end_the_run_after_their_own_message) {
   answer({good.plan, good.breaks, profile});
   EXPECT_FALSE(run().success);
   expect_only_message("桩号5010不应存在5000和5020之间，请修改！", "数据有误", message_icon::none);
+  // The main window comes to the front first, so that the message sits on it.
+  ASSERT_GE(d.events.size(), 2u);
+  EXPECT_EQ(d.events[d.events.size() - 2], "activate:运行速度计算 V2.5");
 
   d = scripted_desktop{};
   s.use_station_range = 1;

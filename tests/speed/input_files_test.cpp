@@ -238,7 +238,6 @@ TEST(break_file, format_failures) {
 class profile_file_test : public ::testing::Test {
  protected:
   settings s;
-  testing::scripted_desktop d;
   route_geometry g;
 
   // One break: back 120, ahead 130 (a gap of 10 m).
@@ -250,7 +249,7 @@ class profile_file_test : public ::testing::Test {
 
 TEST_F(profile_file_test, fields_and_conversions) {
   one_gap();
-  ASSERT_TRUE(read_profile_file({"0 30 0", "  1200\t35.6 8000 ignored", "A100 40.5m -150", "", "99 1 1"}, s, d, g));
+  ASSERT_NO_THROW(read_profile_file({"0 30 0", "  1200\t35.6 8000 ignored", "A100 40.5m -150", "", "99 1 1"}, s, g));
   const profile_table& p = g.profile;
   ASSERT_EQ(p.vip_count, 3);
   EXPECT_EQ(p.vip_station_text(2), "1200");
@@ -262,13 +261,12 @@ TEST_F(profile_file_test, fields_and_conversions) {
   EXPECT_EQ(p.vip_chain(3), 100);
   EXPECT_EQ(p.vip_elevation(3), 40.5);
   EXPECT_EQ(p.vip_radius(3), -150);
-  EXPECT_TRUE(d.messages.empty());
 }
 
 TEST_F(profile_file_test, without_vertical_curves_the_radii_in_use_are_0) {
   one_gap();
   s.use_vertical_curves = 0;
-  ASSERT_TRUE(read_profile_file({"0 30 9000", "1200 35.6 8000", "1800 31 abc"}, s, d, g));
+  ASSERT_NO_THROW(read_profile_file({"0 30 9000", "1200 35.6 8000", "1800 31 abc"}, s, g));
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.profile.vip_radius(i), 0);
   EXPECT_EQ(g.profile.vip_radius_read(2), 8000);
   EXPECT_EQ(g.profile.vip_radius_read(3), 0);
@@ -276,23 +274,25 @@ TEST_F(profile_file_test, without_vertical_curves_the_radii_in_use_are_0) {
 
 TEST_F(profile_file_test, rebuilt_on_every_read) {
   one_gap();
-  ASSERT_TRUE(read_profile_file({"0 30 0", "500 35 0", "900 31 0"}, s, d, g));
-  ASSERT_TRUE(read_profile_file({"0 30 0", "500 35 0"}, s, d, g));
+  ASSERT_NO_THROW(read_profile_file({"0 30 0", "500 35 0", "900 31 0"}, s, g));
+  ASSERT_NO_THROW(read_profile_file({"0 30 0", "500 35 0"}, s, g));
   EXPECT_EQ(g.profile.vip_count, 2);
   EXPECT_THROW(g.profile.vip_chain(3), index_error);
 }
 
 TEST_F(profile_file_test, station_in_a_gap_is_refused_with_its_own_message) {
   one_gap();
-  EXPECT_FALSE(read_profile_file({"0 30 0", "125 35 0", "900 31 0"}, s, d, g));
-  ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].text, "桩号125不应存在120和130之间，请修改！");
-  EXPECT_EQ(g.station_ok, 0);
+  try {
+    read_profile_file({"0 30 0", "125 35 0", "900 31 0"}, s, g);
+    ADD_FAILURE() << "the station in the gap was read";
+  } catch (const station_refused& e) {
+    EXPECT_STREQ(e.what(), "桩号125不应存在120和130之间，请修改！");
+  }
 }
 
 TEST_F(profile_file_test, fewer_than_three_fields) {
   one_gap();
-  EXPECT_THROW(read_profile_file({"0 30 0", "500 35"}, s, d, g), conversion_error);
+  EXPECT_THROW(read_profile_file({"0 30 0", "500 35"}, s, g), data_format_error);
 }
 
 TEST(input_file, cancel_missing_and_unreadable) {

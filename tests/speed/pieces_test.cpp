@@ -188,7 +188,6 @@ TEST(route_spans, curve_lookups_agree_with_a_scan_in_curve_order) {
 class range_test : public ::testing::Test {
  protected:
   settings s;
-  testing::scripted_desktop d;
   route_geometry g;
   run_results r;
 
@@ -206,7 +205,7 @@ class range_test : public ::testing::Test {
 };
 
 TEST_F(range_test, covered_by_both_plan_and_profile) {
-  ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, r), range_result::ok);
+  ASSERT_NO_THROW(cut_route(s, setting_numbers(s), g, r));
   EXPECT_EQ(r.params.calc_start_chain, 200);
   EXPECT_EQ(r.params.calc_end_chain, 1000);
   EXPECT_EQ(boundaries(), (std::vector<double>{200, 300, 600, 1000}));
@@ -223,10 +222,9 @@ TEST_F(range_test, given_stations_are_boundaries_and_pieces_outside_leave_none) 
   s.use_station_range = 1;
   s.range_start_station = "250";
   s.range_end_station = " 650 ";
-  ASSERT_EQ(cut_route(s, setting_numbers(s), g, d, r), range_result::ok);
+  ASSERT_NO_THROW(cut_route(s, setting_numbers(s), g, r));
   EXPECT_EQ(boundaries(), (std::vector<double>{250, 300, 600, 650}));
   EXPECT_EQ(r.segments.seg_radius(1), 500);
-  EXPECT_TRUE(d.messages.empty());
 }
 
 TEST_F(range_test, bounds_are_inclusive) {
@@ -235,13 +233,13 @@ TEST_F(range_test, bounds_are_inclusive) {
     const char* name;
     const char* start;
     const char* end;
-    range_result result;
+    focus_target outside;  // the box whose station lies outside, none when both are inside
   } rows[] = {
-      {"exactly the data", "200", "1000", range_result::ok},
-      {"start 0.001 before", "199.999", "1000", range_result::start_outside},
-      {"end 0.001 after", "200", "1000.001", range_result::end_outside},
-      {"empty start reads as 0", "", "1000", range_result::start_outside},
-      {"start after end is not compared", "900", "300", range_result::ok},
+      {"exactly the data", "200", "1000", focus_target::none},
+      {"start 0.001 before", "199.999", "1000", focus_target::text10},
+      {"end 0.001 after", "200", "1000.001", focus_target::text11},
+      {"empty start reads as 0", "", "1000", focus_target::text10},
+      {"start after end is not compared", "900", "300", focus_target::none},
   };
   for (const row& rr : rows) {
     SCOPED_TRACE(rr.name);
@@ -250,7 +248,13 @@ TEST_F(range_test, bounds_are_inclusive) {
     piece_lists p;
     build_plan_pieces(s, setting_numbers(s), g.alignment, p);
     build_grade_pieces(s, g.profile, p);
-    EXPECT_EQ(determine_range(s, g, d, p, r.params), rr.result);
+    try {
+      determine_range(s, g, p, r.params);
+      EXPECT_EQ(rr.outside, focus_target::none);
+    } catch (const range_outside& e) {
+      EXPECT_EQ(e.box, rr.outside);
+      EXPECT_EQ(e.what(), range_message(rr.outside == focus_target::text10 ? rr.start : rr.end));
+    }
   }
 }
 
