@@ -27,7 +27,7 @@ struct diagram_context {
   const setting_numbers& numbers;
   const drawing_layout& layout;
   cad::document& doc;
-  route_geometry& geometry;
+  const route_geometry& geometry;
   const run_results& results;
   bool sheet_mode = false;  // false: one strip
   double x0 = 0;            // continuous chainage of the first segment boundary

@@ -115,7 +115,7 @@ void insert_title_block(const diagram_context& c, drawing_point at, double z_sca
 bool title_block_present() { return file_exists(title_block_path()); }
 
 bool yxsdt(int xxx, const settings& options, const setting_numbers& numbers, desktop& shell,
-           route_geometry& geometry, const run_results& results, drawing_state& state) {
+           const route_geometry& geometry, const run_results& results, drawing_state& state) {
   try {
     state.connection.acad_app = nullptr;
     cad::document& doc = new_drawing(shell, state.connection);
@@ -155,8 +155,8 @@ void finish_drawing_command(desktop& shell) {
   }
 }
 
-void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
-                        drawing_state& state) {
+void xpcmdbutton6_click(const settings& options, desktop& shell, const route_geometry& geometry,
+                        const run_results& results, drawing_state& state) {
   yxsdt(1, options, setting_numbers(options), shell, geometry, results, state);
   finish_drawing_command(shell);
 }

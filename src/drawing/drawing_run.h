@@ -50,11 +50,11 @@ void insert_title_block(const diagram_context& c, drawing_point at, double z_sca
 // value the sheet layout (sheet boundaries already in state.layout). Reports its own failure
 // and then returns false; true when the run completed.
 bool yxsdt(int xxx, const settings& options, const setting_numbers& numbers, desktop& shell,
-           route_geometry& geometry, const run_results& results, drawing_state& state);
+           const route_geometry& geometry, const run_results& results, drawing_state& state);
 
 // "  生成速度图": the strip, then the drawing is written and opened.
-void xpcmdbutton6_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
-                        drawing_state& state);
+void xpcmdbutton6_click(const settings& options, desktop& shell, const route_geometry& geometry,
+                        const run_results& results, drawing_state& state);
 
 // The message of a drawing failure: the missing-member text or the unknown-error text.
 void report_drawing_failure(desktop& shell, std::exception_ptr failure) noexcept;

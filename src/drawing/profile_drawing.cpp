@@ -17,14 +17,15 @@ double profile_elevation_at(const profile_table& p, double chain) {
   return nc(chain, p.vip_chain, p.vip_elevation, p.vip_count);
 }
 
-// The drawing follows the profile file's vertical curves even when the speeds ignored them.
-void restore_radii(const diagram_context& c) {
-  profile_table& p = c.geometry.profile;
+// The profile as drawn: with the file's vertical curves even when the speeds ignored them.
+profile_table drawn_profile(const diagram_context& c) {
+  profile_table p = c.geometry.profile;
   if (!ticked(c.options.use_vertical_curves)) {
     for (int i = 1; i <= p.vip_count; ++i) p.vip_radius(i) = p.vip_radius_read(i);
     prepare_profile(p);
   }
   c.doc.regen(0);
+  return p;
 }
 
 struct grade_line {
@@ -33,8 +34,7 @@ struct grade_line {
   int count = 0;
 };
 
-grade_line grade_line_points(const diagram_context& c) {
-  const profile_table& p = c.geometry.profile;
+grade_line grade_line_points(const diagram_context& c, const profile_table& p) {
   grade_line g;
   auto append = [&g](double chain, double elevation) {
     ++g.count;
@@ -50,6 +50,7 @@ grade_line grade_line_points(const diagram_context& c) {
 
 struct profile_mapping {
   const diagram_context& c;
+  const profile_table& profile;
   profile_frame frame;
   double y(double elevation) const {
     return frame.origin_y + (elevation - frame.base) * checked_div(c.layout.draw_h_scale, c.layout.draw_profile_scale);
@@ -101,7 +102,7 @@ void draw_design_line(const profile_mapping& m) {
   points.reserve(static_cast<std::size_t>(n));
   for (int j = 1; j <= n; ++j) {
     const double x = j < n ? c.x0 + 10.0 * (j - 1) : c.xN;
-    points.push_back({x, m.y(design_elevation(c.geometry.profile, x))});
+    points.push_back({x, m.y(design_elevation(m.profile, x))});
   }
   add_coloured_polyline(c.space(), points, 171, 40);
   c.doc.regen(0);
@@ -109,7 +110,7 @@ void draw_design_line(const profile_mapping& m) {
 
 void draw_vertical_curve_symbols(const profile_mapping& m) {
   const diagram_context& c = m.c;
-  const profile_table& p = c.geometry.profile;
+  const profile_table& p = m.profile;
   const double yS = m.frame.origin_y + c.mm(5);
   const double h = c.mm(c.layout.vc_symbol_height);
   for (int i = 2; i <= p.vip_count - 1; ++i) {
@@ -140,14 +141,15 @@ profile_frame profile_band(double emin, double emax, double elevation_step) {
 }
 
 profile_frame draw_profile(const diagram_context& c) {
-  restore_radii(c);
-  const grade_line g = grade_line_points(c);
+  const profile_table profile = drawn_profile(c);
+  const grade_line g = grade_line_points(c, profile);
   double emin = g.elevation(1), emax = g.elevation(1);
   for (int i = 2; i <= g.count; ++i) {
     if (g.elevation(i) > emax) emax = g.elevation(i);
     if (g.elevation(i) < emin) emin = g.elevation(i);
   }
-  profile_mapping m{c, profile_band(emin, emax, c.layout.profile_grid_step / 1000 * c.layout.draw_profile_scale)};
+  profile_mapping m{c, profile,
+                    profile_band(emin, emax, c.layout.profile_grid_step / 1000 * c.layout.draw_profile_scale)};
   m.frame.origin_y = c.layout.band_bottom() + c.mm(57.5);
 
   draw_ruler(m);

@@ -107,7 +107,7 @@ bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, cons
   return false;
 }
 
-void lay_out_sheets(const settings& options, const setting_numbers& numbers, route_geometry& geometry,
+void lay_out_sheets(const settings& options, const setting_numbers& numbers, const route_geometry& geometry,
                     const run_results& results, drawing_state& state) {
   if (!state.connection.acad_doc) throw automation_error("no drawing");
   const diagram_context c{options, numbers, state.layout, *state.connection.acad_doc, geometry, results, true,
@@ -136,8 +136,8 @@ void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, 
   label(trim_blanks(sj_dlstr_3(breaks, zhqz)) + "~" + trim_blanks(sj_dlstr_3(breaks, zhzz)), 355, 269.5);
 }
 
-void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
-                        drawing_state& state) {
+void xpcmdbutton7_click(const settings& options, desktop& shell, const route_geometry& geometry,
+                        const run_results& results, drawing_state& state) {
   try {
     const setting_numbers numbers(options);
     if (store_sheet_boundaries(numbers, shell, results, state) &&

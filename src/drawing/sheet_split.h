@@ -28,7 +28,7 @@ inline constexpr const char* sheet_data_title = "数据有误";
 void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz, double zhzz,
           double szymzs, double bv, double ii);
 
-void xpcmdbutton7_click(const settings& options, desktop& shell, route_geometry& geometry, const run_results& results,
-                        drawing_state& state);
+void xpcmdbutton7_click(const settings& options, desktop& shell, const route_geometry& geometry,
+                        const run_results& results, drawing_state& state);
 
 }  // namespace yxsd

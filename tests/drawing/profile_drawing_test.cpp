@@ -216,15 +216,15 @@ TEST(profile_drawing, vertical_curves_of_the_file_are_drawn_when_not_used) {
     prepare_profile(p);
     run(f);
     auto first = vertices(*profile_polylines(f, 2)[0]);
-    if (use == 0) {
+    if (use == 0) {  // the file's radius of 5000 m: a tangent of 62.5 m
       EXPECT_EQ(first.front(), (std::pair<double, double>{737.5, yS - h}));
-      EXPECT_EQ(p.vip_radius(2), 5000);
-      EXPECT_EQ(p.vip_tangent(2), 62.5);
     } else {  // tangent 0: a vertical stroke around yS
       EXPECT_EQ(first, (std::vector<std::pair<double, double>>{
                            {800, yS - h}, {800, yS}, {800, yS}, {800, yS + h}, {800, yS}, {800, yS}, {800, yS - h}}));
-      EXPECT_EQ(p.vip_radius(2), 0);
     }
+    // The route's own profile stays as the run computed it.
+    EXPECT_EQ(p.vip_radius(2), 0);
+    EXPECT_EQ(p.vip_tangent(2), 0);
   }
 }
 

@@ -53,6 +53,8 @@ void detailed_reverse(settings& s) {
   s.draw_reverse = true;
 }
 
+void without_vertical_curves(settings& s) { s.use_vertical_curves = 0; }
+
 void trucks_only(settings& s) {
   s.truck_grade_2pct_all = 1;
   s.out_car_fwd_enabled = s.out_car_rev_enabled = s.curve_grade_limit_3pct_enabled = false;
@@ -72,6 +74,7 @@ const std::vector<output_case>& cases() {
       {"sample_detailed_reverse", YXSD_EXAMPLES "/sample", detailed_reverse},
       {"sample_trucks_only", YXSD_EXAMPLES "/sample", trucks_only},
       {"sample_range", YXSD_EXAMPLES "/sample", station_range("1000", "B8000")},
+      {"sample_without_vertical_curves", YXSD_EXAMPLES "/sample", without_vertical_curves},
       {"r11", "r11", as_given},
       {"r11_detailed_reverse", "r11", detailed_reverse},
       {"r11_range", "r11", station_range("44000", "B50000")},
