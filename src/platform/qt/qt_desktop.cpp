@@ -33,7 +33,9 @@ std::optional<bool> open_with_launcher(const QString& file) {
     delete launcher;
     return false;
   }
-  if (launcher->waitForFinished(launcher_answer_ms)) {
+  // The wait's own answer is false also for a launcher that had already ended; its state tells.
+  launcher->waitForFinished(launcher_answer_ms);
+  if (launcher->state() == QProcess::NotRunning) {
     const bool opened = launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0;
     delete launcher;
     return opened;
