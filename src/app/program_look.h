@@ -1,5 +1,5 @@
 #pragma once
-// Fonts and the icon of the program's windows.
+// Fonts, language and the icon of the program's windows.
 #include <QFont>
 #include <QIcon>
 
@@ -7,7 +7,7 @@ namespace yxsd {
 
 // One style on every desktop (the windows are laid out for it), the application font (the
 // system's dialog font: twelve-pixel text, in which the captions were measured) and
-// substitutes for the Windows font names the windows ask for.
+// substitutes for the Windows font names the windows ask for; Qt's own dialog texts in Chinese.
 void use_program_look();
 
 QFont command_button_font();  // "宋体" 9 point
