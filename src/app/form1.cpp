@@ -11,6 +11,7 @@
 
 #include "app/aboutfrm.h"
 #include "app/center_form.h"
+#include "app/command_button.h"
 #include "app/form1_layout.h"
 #include "app/frame_box.h"
 #include "app/input_controls.h"
@@ -185,10 +186,9 @@ void Form1::build_commands() {
                                  &Form1::xpcmdbutton3_click, &Form1::xpcmdbutton5_click};
   for (std::size_t i = 0; i < layout::commands.size(); ++i) {
     const layout::command_place& place = layout::commands[i];
-    auto* button = new QPushButton(qt_text(place.caption), this);
+    auto* button = new command_button(qt_text(place.caption), this);
     button->setObjectName(place.name);
     button->setGeometry(to_pixels(place.place));
-    button->setFont(command_button_font());
     button->setEnabled(place.enabled_at_start);
     button->setAutoDefault(false);
     auto handler = handlers[i];
