@@ -104,6 +104,7 @@ Form1::Form1(desktop& screen, QWidget* parent)
   build_options();
   build_commands();
   connect_handlers();
+  set_tab_order();
   auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help_key->setContext(Qt::ApplicationShortcut);
   connect(help_key, &QShortcut::activated, this, [this] { run_guarded([this] { show_registered_help(); }); });
@@ -194,6 +195,15 @@ void Form1::build_commands() {
     auto handler = handlers[i];
     connect(button, &QPushButton::clicked, this, [this, handler] { run_guarded([this, handler] { (this->*handler)(); }); });
     *targets[i] = button;
+  }
+}
+
+void Form1::set_tab_order() {
+  QWidget* previous = nullptr;
+  for (const char* name : layout::tab_order) {
+    auto* control = findChild<QWidget*>(name);
+    if (previous && control) setTabOrder(previous, control);
+    if (control) previous = control;
   }
 }
 

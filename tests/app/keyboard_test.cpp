@@ -1,4 +1,5 @@
-// The keyboard: Enter presses the focused command button, text boxes keep their own Enter.
+// The keyboard: Enter presses the focused command button, text boxes keep their own Enter, and
+// Tab moves through the main window in its reading order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -96,6 +97,52 @@ TEST_F(Keyboard, EnterPressesTheOkButtonOfTheAboutBox) {
     EXPECT_FALSE(box.isVisible()) << k.name;
     EXPECT_EQ(box.result(), QDialog::Accepted) << k.name;
   }
+}
+
+// Tab followed the order the controls were made in: from Text9 into the lower frame to Text12,
+// and Check1 (fifth row) before Check2 (fourth row).
+TEST_F(Keyboard, TabFollowsTheReadingOrderOfTheWindow) {
+  form.set_check(6, 1);  // every control enabled, so that Tab meets each of them
+  form.set_text18("3000", true);
+  form.set_text20("17000", true);
+  form.set_output_buttons_enabled(true);
+  const std::vector<std::string> reading_order = {
+      // 初始化选项: the left column, then the right one
+      "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text13", "Option3", "Option4",
+      "Check12", "Check14", "Check13", "Check2", "Check1", "Check5", "Check4", "Check3", "Check15", "Check16",
+      "Check6", "Text10", "Text11",
+      // 表格选项: the left column, then the right one
+      "Check7", "Check9", "Check11", "Text14", "Text16", "Check8", "Check10", "Text15", "Text12",
+      // 图纸选项: the rows of boxes, then the option buttons
+      "Text17", "Text19", "Text18", "Text20", "Option1", "Option2",
+      // the buttons, row by row
+      "Command1", "xpcmdbutton1", "xpcmdbutton2", "xpcmdbutton6", "xpcmdbutton7", "xpcmdbutton4", "xpcmdbutton3",
+      "xpcmdbutton5"};
+  focus(*form.Text(1));
+  std::vector<std::string> forwards = {focus_name()};
+  for (std::size_t i = 1; i < reading_order.size(); ++i) {
+    press_on_focus(Qt::Key_Tab, Qt::NoModifier);
+    forwards.push_back(focus_name());
+  }
+  EXPECT_EQ(forwards, reading_order);
+
+  press_on_focus(Qt::Key_Tab, Qt::NoModifier);
+  EXPECT_EQ(focus_name(), "Text1");  // round to the start
+  std::vector<std::string> backwards;
+  for (std::size_t i = 0; i < reading_order.size(); ++i) {
+    press_on_focus(Qt::Key_Backtab, Qt::ShiftModifier);
+    backwards.insert(backwards.begin(), focus_name());
+  }
+  EXPECT_EQ(backwards, reading_order);
+}
+
+TEST_F(Keyboard, TabPassesOverDisabledControls) {
+  focus(*form.Check(6));  // unticked: Text10 and Text11 are off, so are the output buttons
+  press_on_focus(Qt::Key_Tab, Qt::NoModifier);
+  EXPECT_EQ(focus_name(), "Check7");
+  focus(*form.Command1);
+  press_on_focus(Qt::Key_Tab, Qt::NoModifier);
+  EXPECT_EQ(focus_name(), "xpcmdbutton4");
 }
 
 }  // namespace
