@@ -6,6 +6,7 @@
 
 #include "app/center_form.h"
 #include "app/click_label.h"
+#include "app/command_button.h"
 #include "app/program_look.h"
 #include "app/twips.h"
 #include "build_info.h"
@@ -41,9 +42,8 @@ aboutfrm::aboutfrm(desktop& screen, QWidget* parent)
   build_header();
   build_rows();
 
-  auto* ok = new QPushButton(QString::fromUtf8("  确  定"), this);
+  auto* ok = new command_button(QString::fromUtf8("  确  定"), this);
   ok->setObjectName("Command1");
-  ok->setFont(command_button_font());
   ok->setGeometry(to_pixels({button_left, 1440, 1335, 375}));
   connect(ok, &QPushButton::clicked, this, &aboutfrm::Command1_click);
   Form_Load();

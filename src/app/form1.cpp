@@ -11,6 +11,7 @@
 
 #include "app/aboutfrm.h"
 #include "app/center_form.h"
+#include "app/command_button.h"
 #include "app/form1_layout.h"
 #include "app/frame_box.h"
 #include "app/input_controls.h"
@@ -107,6 +108,7 @@ Form1::Form1(desktop& screen, QWidget* parent)
   build_options();
   build_commands();
   connect_handlers();
+  set_tab_order();
   auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help_key->setContext(Qt::ApplicationShortcut);
   connect(help_key, &QShortcut::activated, this, [this] { run_guarded([this] { show_registered_help(); }); });
@@ -189,15 +191,23 @@ void Form1::build_commands() {
                                  &Form1::xpcmdbutton3_click, &Form1::xpcmdbutton5_click};
   for (std::size_t i = 0; i < layout::commands.size(); ++i) {
     const layout::command_place& place = layout::commands[i];
-    auto* button = new QPushButton(qt_text(place.caption), this);
+    auto* button = new command_button(qt_text(place.caption), this);
     button->setObjectName(place.name);
     button->setGeometry(to_pixels(place.place));
-    button->setFont(command_button_font());
     button->setEnabled(place.enabled_at_start);
     button->setAutoDefault(false);
     auto handler = handlers[i];
     connect(button, &QPushButton::clicked, this, [this, handler] { run_guarded([this, handler] { (this->*handler)(); }); });
     *targets[i] = button;
+  }
+}
+
+void Form1::set_tab_order() {
+  QWidget* previous = nullptr;
+  for (const char* name : layout::tab_order) {
+    auto* control = findChild<QWidget*>(name);
+    if (previous && control) setTabOrder(previous, control);
+    if (control) previous = control;
   }
 }
 

@@ -106,6 +106,7 @@ class Form1 : public QWidget {
   void build_options();
   void build_commands();
   void connect_handlers();
+  void set_tab_order();
   void text_changed(int n);
   void check_clicked(int n);
   void option_selected(int n);

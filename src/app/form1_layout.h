@@ -109,6 +109,27 @@ inline constexpr std::array<command_place, 8> commands = {{
     {"xpcmdbutton5", "  退  出", {5880, 8400, 1455, 375}, true},
 }};
 
+// Tab moves through the window as it reads: in each frame down the left column, then down the
+// right one; the frames 初始化选项, 表格选项, 图纸选项; then the buttons row by row, left to right.
+// Check11 reaches across 表格选项 but starts in its left column. In 图纸选项 each box and its
+// label make one row across the frame, so the four rows come first, then the two option buttons
+// that stand side by side below them.
+inline constexpr std::array<const char*, 48> tab_order = {{
+    // 初始化选项
+    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text13", "Option3", "Option4",
+    "Check12", "Check14", "Check13", "Check2", "Check1", "Check5", "Check4", "Check3", "Check15", "Check16", "Check6",
+    "Text10", "Text11",
+    // 表格选项
+    "Check7", "Check9", "Check11", "Text14", "Text16",
+    "Check8", "Check10", "Text15", "Text12",
+    // 图纸选项
+    "Text17", "Text19", "Text18", "Text20",
+    "Option1", "Option2",
+    // the buttons
+    "Command1", "xpcmdbutton1", "xpcmdbutton2", "xpcmdbutton6",
+    "xpcmdbutton7", "xpcmdbutton4", "xpcmdbutton3", "xpcmdbutton5",
+}};
+
 inline constexpr const char* straight_tooltip = "如不勾选，按直线段考虑";
 
 }  // namespace yxsd::form1_layout

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTranslator>
 
 namespace yxsd {
 namespace {
@@ -18,9 +20,24 @@ QString installed_family(const QStringList& families) {
   return families.first();
 }
 
+// Qt's own texts (the buttons of message boxes, the file dialogs, the edit menus of the text
+// boxes) in Chinese like every text of the program, whatever the user's locale. Without the
+// translations installed they stay English.
+void use_chinese_qt_texts() {
+  static bool installed = false;
+  if (installed) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return;
+  }
+  installed = QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 void use_program_look() {
+  use_chinese_qt_texts();
   QApplication::setStyle("Fusion");
   // Half-width Latin and full-width Chinese characters of twelve pixels, as in the Chinese
   // system font the captions were measured in.

@@ -74,6 +74,30 @@ TEST_F(ProgramCommands, InitialiseOnTheExampleEnablesTheOutputAndEveryCommandWri
   EXPECT_TRUE(screen.messages.empty()) << screen.messages.front().text;
 }
 
+// After the workbook's "nothing opens it" message, the drawings were written but not reported,
+// so the user did not learn where they went. Every document that nothing opens is named.
+TEST_F(ProgramCommands, EveryDocumentThatNothingOpensIsReportedWhateverRanBefore) {
+  answer_with_example_route();
+  form.Command1->click();
+  ASSERT_TRUE(output_buttons_enabled());
+  screen.open_succeeds = false;
+  form.xpcmdbutton1->click();
+  form.xpcmdbutton6->click();
+  form.xpcmdbutton7->click();
+  ASSERT_EQ(screen.messages.size(), 3u);
+  ASSERT_EQ(screen.opened.size(), 3u);
+  const char* kinds[] = {"表格", "图形", "图形"};
+  const char* extensions[] = {".xlsx", ".dxf", ".dxf"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string& file = screen.opened[i];
+    EXPECT_EQ(fs::path(file).parent_path(), fs::path(documents.path())) << file;
+    EXPECT_EQ(fs::path(file).extension(), extensions[i]) << file;
+    EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(screen.messages[i].text, std::string(kinds[i]) + "已保存为 " + file + "，没有可以打开它的程序。");
+  }
+  EXPECT_NE(screen.opened[1], screen.opened[2]);
+}
+
 TEST_F(ProgramCommands, ACancelledRunAfterAGoodOneLeavesTheOutputDisabled) {
   answer_with_example_route();
   form.Command1->click();

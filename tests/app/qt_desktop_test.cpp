@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +90,71 @@ TEST_F(QtDesktop, OpenDialogShowsTheDescriptionsAndFiltersByThePatterns) {
   EXPECT_EQ(title, "读取平面资料");
   EXPECT_EQ(shown, QStringList({"文本文件(*.txt;*.jdx)", "所有文件（*.*)"}));
   EXPECT_EQ(patterns, QStringList({"*.txt", "*.jdx"}));
+}
+
+// The platform's dialogs spoke English inside the Chinese program ("Look in", "Open", "OK").
+TEST_F(QtDesktop, DialogsSpeakChinese) {
+  QStringList dialog_texts, box_buttons;
+  when_modal([&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+      dialog_texts << dialog->findChild<QLabel*>(name)->text();
+    }
+    for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>("buttonBox")->buttons()) dialog_texts << b->text();
+    dialog->reject();
+  });
+  desktop.open_dialog({"读取平面资料", "", false});
+  EXPECT_EQ(dialog_texts, QStringList({"查找范围：", "文件名称(&N)：", "文件类型：", "打开(&O)", "取消"}));
+
+  when_modal([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) box_buttons << b->text();
+    box->accept();
+  });
+  desktop.message_box("数据文件格式有误！", "提示", message_icon::information);
+  EXPECT_EQ(box_buttons, QStringList({"确定"}));
+}
+
+// In the speed-file dialog the size, type and date of the files were cut to a few letters.
+TEST_F(QtDesktop, FileDialogShowsNameSizeTypeAndDateInFull) {
+  // A folder long enough for the list to scroll.
+  for (int i = 10; i < 50; ++i) {
+    testing::write_file(folder.file("route" + std::to_string(i) + ".jdx"), "route,K0+000\r\n");
+  }
+  std::filesystem::create_directory(folder.file("routes"));
+  // The dialog keeps the column widths it had last; start from its own.
+  QSettings(QSettings::UserScope, "QtProject").remove("FileDialog/treeViewHeader");
+  struct column {
+    int section, position, size, needed;
+  };
+  std::vector<column> columns;
+  int list_width = 0;
+  when_modal([&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    dialog->setDirectory(QString::fromStdString(folder.path()));
+    ASSERT_TRUE(testing::wait_until([&] { return view->model()->rowCount(view->rootIndex()) == 41; }));
+    ASSERT_TRUE(testing::wait_until([&] { return view->verticalScrollBar()->isVisible(); }));
+    list_width = view->viewport()->width();
+    for (int i = 0; i < 4; ++i) {
+      columns.push_back({i, view->header()->sectionViewportPosition(i), view->header()->sectionSize(i),
+                         static_cast<QAbstractItemView*>(view)->sizeHintForColumn(i)});
+    }
+    dialog->reject();
+  });
+  desktop.open_dialog({"获取速度文件的保存路径，任意选择一个文件或给定一个文件名即可！", "", true});
+  ASSERT_EQ(columns.size(), 4u);
+  for (const column& c : columns) {
+    EXPECT_GE(c.position, 0) << c.section;
+    EXPECT_LE(c.position + c.size, list_width) << c.section;  // the whole column in sight
+    if (c.section > 0) {
+      EXPECT_GE(c.size, c.needed) << c.section;  // the texts uncut
+    }
+  }
 }
 
 TEST_F(QtDesktop, SpeedFileDialogTakesANameThatDoesNotExistYet) {

@@ -186,6 +186,32 @@ TEST(SideWindows, SlideOutAndBackWithTheFedPointer) {
   EXPECT_EQ(left.pos(), QPoint(-1, 138));
 }
 
+// The pointer rests on ad1frm's area from before the start and does not move: the window stays
+// in place through the ticks of the running auto-hide, and slides out once the pointer leaves.
+TEST(SideWindows, PointerRestingOnAWindowFromTheStartKeepsItInPlace) {
+  testing::temp_folder folder;
+  set_program_folder(folder.path());
+  testing::scripted_desktop screen;
+  fake_environment environment;
+  environment.pointer = {60, 400};
+  program_windows windows(screen, environment, nowhere);
+  windows.start();
+  ad1frm& left = windows.left_window;
+  adfrm& right = windows.right_window;
+  ASSERT_EQ(left.pos(), QPoint(0, 138));
+  left.Timer2_Timer();  // five seconds on
+  right.Timer2_Timer();
+  ASSERT_TRUE(left.Timer1->isActive());
+  int ticks = 0;
+  QObject::connect(left.Timer1, &QTimer::timeout, [&] { ++ticks; });
+  ASSERT_TRUE(testing::wait_until([&] { return ticks >= 20; }));
+  EXPECT_EQ(left.pos(), QPoint(0, 138));
+  EXPECT_EQ(right.pos(), QPoint(1277, 138));  // the pointer is not over this one
+
+  environment.pointer = {640, 500};
+  EXPECT_TRUE(testing::wait_until([&] { return left.pos() == QPoint(-128, 138); }));
+}
+
 TEST(SideWindows, ClosingTheMainWindowLeavesThemOpen) {
   testing::temp_folder folder;
   set_program_folder(folder.path());

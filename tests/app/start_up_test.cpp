@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <filesystem>
 
+#include "app/aboutfrm.h"
 #include "app/center_form.h"
 #include "app/form1.h"
 #include "platform/code_page.h"
@@ -204,6 +207,31 @@ TEST(CenterForm, PositionsInTwips) {
     window_position p = center_position(r.screen_w, r.screen_h, r.outer_w, r.outer_h);
     EXPECT_FLOAT_EQ(p.left, r.left) << r.name;
     EXPECT_FLOAT_EQ(p.top, r.top) << r.name;
+  }
+}
+
+// Both windows were centred before the window system had framed them, so with a frame they sat
+// lower and further right than their outer size gives. The offscreen platform frames a window
+// with 2 pixels on every side once it is shown: the frame takes the centred place then.
+TEST(CenterForm, WindowsArePlacedByTheirFrameOnceShown) {
+  testing::ensure_application();
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
+  testing::temp_folder folder;
+  set_program_folder(folder.path());
+  testing::scripted_desktop screen;
+  Form1 form(screen);
+  form.Form_Load();
+  aboutfrm box(screen);
+  struct row {
+    const char* name;
+    QWidget& window;
+    QRect frame;  // pixels: outer 516 x 600 and 344 x 148 on 12000 x 12000 twips
+  };
+  const row rows[] = {{"main window", form, QRect(142, 67, 516, 600)}, {"about box", box, QRect(228, 217, 344, 148)}};
+  for (const row& r : rows) {
+    r.window.show();
+    EXPECT_TRUE(testing::wait_until([&] { return r.window.frameGeometry() == r.frame; }, 2000))
+        << r.name << ": " << r.window.frameGeometry().x() << "," << r.window.frameGeometry().y();
   }
 }
 

@@ -1,15 +1,23 @@
 #include "platform/qt/qt_desktop.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QStyle>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 namespace yxsd {
 namespace {
@@ -33,7 +41,9 @@ std::optional<bool> open_with_launcher(const QString& file) {
     delete launcher;
     return false;
   }
-  if (launcher->waitForFinished(launcher_answer_ms)) {
+  // The wait's own answer is false also for a launcher that had already ended; its state tells.
+  launcher->waitForFinished(launcher_answer_ms);
+  if (launcher->state() == QProcess::NotRunning) {
     const bool opened = launcher->exitStatus() == QProcess::NormalExit && launcher->exitCode() == 0;
     delete launcher;
     return opened;
@@ -41,6 +51,63 @@ std::optional<bool> open_with_launcher(const QString& file) {
   QObject::connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
   return true;
 }
+
+// The widest texts a column of the file list shows for the files the program asks for: a size
+// just under a megabyte, the type of a text file or of a file of no known type, and a date and
+// time in the user's format.
+QStringList widest_column_texts(int column) {
+  const QLocale locale = QLocale::system();
+  const QMimeDatabase types;
+  switch (column) {
+    case 1: return {locale.formattedDataSize(1024 * 1024 - 1)};
+    case 2:
+      return {types.mimeTypeForName("text/plain").comment(),
+              types.mimeTypeForName("application/octet-stream").comment()};
+    case 3: return {locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat)};
+  }
+  return {};
+}
+
+// The dialog's own file list gives its size, type and date columns room for a few letters only;
+// they get room for their texts, with the margins of the list's items and a little air.
+void give_columns_room(QTreeView& view) {
+  QHeaderView* header = view.header();
+  const int padding = 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 8;
+  for (int column = 1; column <= 3; ++column) {
+    int wanted = header->sectionSizeHint(column);
+    for (const QString& text : widest_column_texts(column)) {
+      wanted = std::max(wanted, view.fontMetrics().horizontalAdvance(text) + padding);
+    }
+    if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
+  }
+}
+
+// Widens the dialog as it is first shown, laid out but not yet on the screen, until its file list
+// shows all four columns; the side bar may take part of any width added. The dialog places itself
+// over its owner after this, at the width it has then.
+class room_for_columns : public QObject {
+ public:
+  explicit room_for_columns(QTreeView* view) : view_(view) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Show || !dialog || !view_) return false;
+    watched->removeEventFilter(this);
+    // Room also for the scroll bar that a long folder brings once it has been read.
+    QScrollBar* bar = view_->verticalScrollBar();
+    for (int tries = 0; tries < 3; ++tries) {
+      const int bar_room = bar->isVisible() ? 0 : bar->sizeHint().width();
+      const int missing = view_->header()->length() - (view_->viewport()->width() - bar_room);
+      if (missing <= 0) break;
+      dialog->resize(dialog->width() + missing, dialog->height());
+    }
+    return false;
+  }
+
+ private:
+  QTreeView* view_;
+};
 
 }  // namespace
 
@@ -63,6 +130,13 @@ std::optional<std::string> qt_desktop::open_dialog(const open_dialog_request& re
     // The descriptions already name their patterns; the patterns Qt needs are not shown twice.
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilter(QString::fromStdString(qt_filter_from_pairs(request.filter)));
+  }
+  // A dialog of the desktop's own has no such list and is left as it is.
+  auto* list = dialog.findChild<QTreeView*>("treeView");
+  room_for_columns room(list);
+  if (list) {
+    give_columns_room(*list);
+    dialog.installEventFilter(&room);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
