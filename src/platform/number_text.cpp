@@ -169,6 +169,17 @@ double leading_number(std::string_view text) {
   return *v;
 }
 
+std::optional<double> read_plain(std::string_view text) {
+  // Held to a minus, digits and points, read_strict takes ["-"] digits ["." digits] with a digit
+  // somewhere; a digit at both ends of the unsigned part puts digits on both sides of the point.
+  const std::string_view unsigned_part = text.substr(text.starts_with('-') ? 1 : 0);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.find_first_not_of("-.0123456789") != std::string_view::npos || unsigned_part.empty() ||
+      !digit(unsigned_part.front()) || !digit(unsigned_part.back()))
+    return std::nullopt;
+  return read_strict(text);
+}
+
 std::string format_decimals(double value, int decimals) {
   decimal_text d = round_decimal(value, decimals);
   return (d.negative ? "-" : "") + d.integer + with_fraction(d);

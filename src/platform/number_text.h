@@ -17,6 +17,11 @@ double strict_number(std::string_view text);
 // The longest numeric prefix after leading blanks; 0 when there is none.
 double leading_number(std::string_view text);
 
+// As read_strict, for a text in the plain form that format_plain writes and a command line
+// takes: an optional minus, digits, and a point only between digits; no blanks, no plus, no
+// exponent.
+std::optional<double> read_plain(std::string_view text);
+
 // "0", "0.00", "0.000": the value with the given number of decimals.
 std::string format_decimals(double value, int decimals);
 

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <string>
 
 #include "platform/failures.h"
 #include "support/temp_folder.h"
@@ -30,6 +31,18 @@ TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
       {"-.5", -0.5}, {".", 0}, {"+", 0}, {"\t7", 7}, {"1 2", 1},
   };
   for (const auto& r : rows) EXPECT_DOUBLE_EQ(leading_number(r.text), r.expected) << '"' << r.text << '"';
+}
+
+TEST(ReadPlain, TakesThePlainFormOnly) {
+  struct row { std::string text; std::optional<double> expected; };
+  const row rows[] = {
+      {"0", 0.0}, {"-35.5", -35.5}, {"17010", 17010.0}, {"0.0000001", 1e-7}, {"-0", -0.0}, {"007.50", 7.5},
+      {"", std::nullopt}, {"-", std::nullopt}, {"+1", std::nullopt}, {".5", std::nullopt}, {"-.5", std::nullopt},
+      {"5.", std::nullopt}, {"1e5", std::nullopt}, {"1E+15", std::nullopt}, {" 1", std::nullopt},
+      {"1\t", std::nullopt}, {"--1", std::nullopt}, {"1-2", std::nullopt}, {"1.2.3", std::nullopt},
+      {"1,5", std::nullopt}, {std::string(400, '9'), std::nullopt},  // beyond the double range
+  };
+  for (const auto& r : rows) EXPECT_EQ(read_plain(r.text), r.expected) << '"' << r.text << '"';
 }
 
 // Regression: the readings followed the C locale, which the window system sets to the user's;
