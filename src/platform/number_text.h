@@ -1,7 +1,9 @@
 #pragma once
 // Reading numbers from texts and the program's number patterns, in one place.
 // Every pattern rounds half away from zero on the value as written to 15 significant
-// digits (0.0625 with three decimals gives 0.063, 1.005 with two gives 1.01).
+// digits (0.0625 with three decimals gives 0.063, 1.005 with two gives 1.01), and refuses a
+// value that is not finite with arithmetic_error: no text stands for it, and a "0" in its
+// place would pass for a number.
 #include <optional>
 #include <string>
 #include <string_view>
