@@ -1,6 +1,5 @@
 #include "drawing/diagram_context.h"
 
-#include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "settings/settings.h"
 #include "speed/run_results.h"
@@ -61,8 +60,7 @@ cad::circle& add_coloured_circle(cad::block& space, drawing_point centre, double
   return c;
 }
 
-// A corner that overflowed fails here rather than being written as 0.
-std::string command_corner(double x, double y) { return format_plain(finite(x)) + "," + format_plain(finite(y)); }
+std::string command_corner(double x, double y) { return format_plain(x) + "," + format_plain(y); }
 
 bool trucks_only(const settings& options) { return ticked(options.truck_grade_2pct_all); }
 

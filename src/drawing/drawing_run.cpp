@@ -8,6 +8,7 @@
 #include "geometry/route_geometry.h"
 #include "platform/cad/document_file.h"
 #include "platform/checked_math.h"
+#include "platform/code_page.h"
 #include "platform/desktop.h"
 #include "platform/failures.h"
 #include "platform/file_exists.h"
@@ -96,13 +97,10 @@ void start_autocad(desktop& shell, cad_connection& connection) {
 
 std::string cad_template_path(const std::string& full_name) {
   // The last nine characters ("\acad.exe"), counted in characters, not bytes.
-  std::size_t end = full_name.size();
-  for (int n = 0; n < 9; ++n) {
-    if (end == 0) throw automation_error("the CAD program's path is too short");
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(full_name[end]) & 0xC0) == 0x80) --end;  // UTF-8 continuation
-  }
-  return full_name.substr(0, end) + "\\TEMPLATE\\acad.dwt";
+  const utf8_chars walk(full_name);
+  const std::vector<utf8_char> chars(walk.begin(), walk.end());
+  if (chars.size() < 9) throw automation_error("the CAD program's path is too short");
+  return full_name.substr(0, chars[chars.size() - 9].offset) + "\\TEMPLATE\\acad.dwt";
 }
 
 std::string title_block_path() { return program_file_path("tk.dwg"); }

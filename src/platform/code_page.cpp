@@ -35,29 +35,37 @@ std::string convert(std::string_view in, const char* to, const char* from) {
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n;
-    unsigned int cp;
-    if (c < 0x80) { ++i; continue; }
-    else if ((c & 0xE0) == 0xC0) { n = 1; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { n = 2; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { n = 3; cp = c & 0x07; }
-    else return false;
-    if (i + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
-    if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += n + 1;
+utf8_char utf8_char_at(std::string_view text, std::size_t offset) {
+  const unsigned char lead = static_cast<unsigned char>(text[offset]);
+  if (lead < 0x80) return {offset, text.substr(offset, 1), lead, true};
+  const utf8_char invalid{offset, text.substr(offset, 1), U'\uFFFD', false};
+  std::size_t length;
+  char32_t cp;
+  if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; }
+  else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; }
+  else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; }
+  else return invalid;
+  if (length > text.size() - offset) return invalid;
+  for (std::size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[offset + k]);
+    if ((next & 0xC0) != 0x80) return invalid;
+    cp = (cp << 6) | (next & 0x3F);
   }
+  // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
+  if ((length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) ||
+      cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return invalid;
+  return {offset, text.substr(offset, length), cp, true};
+}
+
+std::size_t utf8_length(std::string_view text) {
+  const utf8_chars chars(text);
+  return static_cast<std::size_t>(std::distance(chars.begin(), chars.end()));
+}
+
+bool is_valid_utf8(std::string_view text) {
+  for (const utf8_char& c : utf8_chars(text))
+    if (!c.valid) return false;
   return true;
 }
 
@@ -70,8 +78,8 @@ namespace {
 // Whether valid UTF-8 holds a two-byte sequence. Chinese text in UTF-8 is all three-byte
 // sequences, while GBK text often reads as valid UTF-8 made of two-byte ones ("模" is C4 A3).
 bool has_two_byte_sequence(std::string_view utf8) {
-  for (unsigned char c : utf8)
-    if ((c & 0xE0) == 0xC0) return true;
+  for (const utf8_char& c : utf8_chars(utf8))
+    if (c.bytes.size() == 2) return true;
   return false;
 }
 

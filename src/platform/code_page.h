@@ -1,11 +1,75 @@
 #pragma once
 // Text of the system code page (GBK, code page 936) on disk, UTF-8 inside the program.
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace yxsd {
 
+// One character of a UTF-8 text. A byte that starts no valid sequence (a continuation byte, a
+// byte that never leads, a lead byte whose sequence is cut short, overlong, a surrogate or beyond
+// U+10FFFF) is an invalid character of its own: the walk steps over that one byte and goes on
+// with the next, so that every byte belongs to exactly one character and a sequence cut short
+// does not swallow the character after it.
+struct utf8_char {
+  std::size_t offset = 0;  // of the first byte in the text
+  std::string_view bytes;  // one to four bytes; one for an invalid byte
+  char32_t code_point = 0;  // U+FFFD for an invalid byte
+  bool valid = false;
+};
+
+// The character that starts at a byte offset inside the text (offset < text.size()).
+utf8_char utf8_char_at(std::string_view text, std::size_t offset);
+
+// The characters of a text in order: for (const utf8_char& c : utf8_chars(text)). The walk
+// views the text, which must outlive it.
+class utf8_chars {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = utf8_char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const utf8_char*;
+    using reference = const utf8_char&;
+
+    iterator() = default;
+    iterator(std::string_view text, std::size_t offset) : text_(text) { load(offset); }
+    reference operator*() const { return current_; }
+    pointer operator->() const { return &current_; }
+    iterator& operator++() {
+      load(current_.offset + current_.bytes.size());
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return current_.offset == other.current_.offset; }
+
+   private:
+    void load(std::size_t offset) {
+      current_ = offset < text_.size() ? utf8_char_at(text_, offset) : utf8_char{offset, {}, 0, false};
+    }
+    std::string_view text_;
+    utf8_char current_;
+  };
+
+  explicit utf8_chars(std::string_view text) : text_(text) {}
+  iterator begin() const { return {text_, 0}; }
+  iterator end() const { return {text_, text_.size()}; }
+
+ private:
+  std::string_view text_;
+};
+
+// The number of characters, each invalid byte counting as one.
+std::size_t utf8_length(std::string_view text);
+
+// Whether every character of the text is valid.
 bool is_valid_utf8(std::string_view bytes);
 
 // GBK bytes to UTF-8; bytes that are not GBK throw conversion_error.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/checked_math.h"
 #include "platform/failures.h"
 
 namespace yxsd {
@@ -55,10 +56,11 @@ struct decimal_text {
 };
 
 // The decimal digits of a non-negative value written to 15 significant digits:
-// value = 0.digits * 10^point.
+// value = 0.digits * 10^point. Every pattern starts here, so this is where a value that is
+// not finite is refused.
 void fifteen_digits(double value, std::string& digits, int& point) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);  // d.dddddddddddddde[+-]xx
+  std::snprintf(buf, sizeof buf, "%.14e", finite(value));  // d.dddddddddddddde[+-]xx
   digits.assign(1, buf[0]);
   digits.append(buf + 2, 14);
   point = std::atoi(buf + 17) + 1;
@@ -79,7 +81,6 @@ std::string plus_one(std::string digits) {
 }
 
 decimal_text round_decimal(double value, int decimals) {
-  if (!std::isfinite(value)) value = 0.0;
   std::string digits;
   int point = 0;
   fifteen_digits(std::fabs(value), digits, point);
@@ -169,6 +170,17 @@ double leading_number(std::string_view text) {
   return *v;
 }
 
+std::optional<double> read_plain(std::string_view text) {
+  // Held to a minus, digits and points, read_strict takes ["-"] digits ["." digits] with a digit
+  // somewhere; a digit at both ends of the unsigned part puts digits on both sides of the point.
+  const std::string_view unsigned_part = text.substr(text.starts_with('-') ? 1 : 0);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.find_first_not_of("-.0123456789") != std::string_view::npos || unsigned_part.empty() ||
+      !digit(unsigned_part.front()) || !digit(unsigned_part.back()))
+    return std::nullopt;
+  return read_strict(text);
+}
+
 std::string format_decimals(double value, int decimals) {
   decimal_text d = round_decimal(value, decimals);
   return (d.negative ? "-" : "") + d.integer + with_fraction(d);
@@ -192,7 +204,6 @@ std::string format_plus_station(double value, int decimals) {
 }
 
 std::string format_general(double value) {
-  if (!std::isfinite(value)) return "0";
   significant_text s = significant(value);
   if (s.exponent >= 15 || s.exponent < -15) {
     std::string mantissa = s.digits.substr(0, 1);
@@ -205,7 +216,6 @@ std::string format_general(double value) {
 }
 
 std::string format_plain(double value) {
-  if (!std::isfinite(value)) return "0";
   return plain_notation(significant(value), true);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Reading numbers from texts and the program's number patterns, in one place.
 // Every pattern rounds half away from zero on the value as written to 15 significant
-// digits (0.0625 with three decimals gives 0.063, 1.005 with two gives 1.01).
+// digits (0.0625 with three decimals gives 0.063, 1.005 with two gives 1.01), and refuses a
+// value that is not finite with arithmetic_error: no text stands for it, and a "0" in its
+// place would pass for a number.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@ double strict_number(std::string_view text);
 
 // The longest numeric prefix after leading blanks; 0 when there is none.
 double leading_number(std::string_view text);
+
+// As read_strict, for a text in the plain form that format_plain writes and a command line
+// takes: an optional minus, digits, and a point only between digits; no blanks, no plus, no
+// exponent.
+std::optional<double> read_plain(std::string_view text);
 
 // "0", "0.00", "0.000": the value with the given number of decimals.
 std::string format_decimals(double value, int decimals);

@@ -20,13 +20,6 @@ namespace {
 constexpr int first_check_line = settings::text_count + 1;                        // 21
 constexpr int first_option_line = first_check_line + settings::check_count;       // 37
 
-std::size_t utf8_sequence_length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 // GBK for the whole text, "?" for each character it cannot hold.
 std::string to_gbk_lenient(std::string_view utf8) {
   try {
@@ -34,14 +27,12 @@ std::string to_gbk_lenient(std::string_view utf8) {
   } catch (const conversion_error&) {
   }
   std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t n = std::min(utf8_sequence_length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+  for (const utf8_char& c : utf8_chars(utf8)) {
     try {
-      out += utf8_to_gbk(utf8.substr(i, n));
+      out += utf8_to_gbk(c.bytes);
     } catch (const conversion_error&) {
       out += '?';
     }
-    i += n;
   }
   return out;
 }

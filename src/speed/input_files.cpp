@@ -12,17 +12,6 @@
 namespace yxsd {
 namespace {
 
-// The characters of a UTF-8 text, one string per character.
-std::vector<std::string> characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (char c : text) {
-    const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    if (continuation && !out.empty()) out.back() += c;
-    else out.emplace_back(1, c);
-  }
-  return out;
-}
-
 bool holds_ht(const std::string& name) {
   for (std::size_t i = 0; i + 1 < name.size(); ++i)
     if (std::toupper(static_cast<unsigned char>(name[i])) == 'H' &&
@@ -36,10 +25,11 @@ void set_name_flags(alignment_table& a, int i) {
   const std::string& name = a.jd_name(i);
   if (!holds_ht(name)) return;
   a.jd_switchback(i) = 1;
-  const auto chars = characters(name);
+  const utf8_chars walk(name);
+  const std::vector<utf8_char> chars(walk.begin(), walk.end());
   const std::size_t n = chars.size();
-  if (n >= 2 && chars[n - 2] == "1") a.jd_back_forward(i) = 1;
-  if (n >= 1 && chars[n - 1] == "1") a.jd_ahead_forward(i) = 1;
+  if (n >= 2 && chars[n - 2].bytes == "1") a.jd_back_forward(i) = 1;
+  if (n >= 1 && chars[n - 1].bytes == "1") a.jd_ahead_forward(i) = 1;
 }
 
 void store_data_fields(alignment_table& a, int i, const std::vector<std::string>& f) {

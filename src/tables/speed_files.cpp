@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "geometry/route_geometry.h"
-#include "platform/checked_math.h"
 #include "platform/failures.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -69,13 +68,13 @@ std::string speed_file_path(const std::string& folder, const std::string& prefix
 std::string speed_file_line(const std::string& station_text, double speed) {
   std::string line = station_text;
   line.append(line.size() + 1 < speed_column ? speed_column - 1 - line.size() : 1, ' ');
-  return line + format_decimals(finite(speed), 3);
+  return line + format_decimals(speed, 3);
 }
 
 std::string speed_file_content(const route_geometry& geometry, const speed_plot_list& list) {
   std::string content;
   for (int k = 1; k <= list.plot_count; ++k) {
-    const std::string station = chain_to_zone_text(geometry.breaks, finite(list.plot_x(k)));
+    const std::string station = chain_to_zone_text(geometry.breaks, list.plot_x(k));
     content += speed_file_line(station, list.plot_speed(k));
     content += "\r\n";
   }

@@ -18,9 +18,8 @@ inline void put_text(worksheet& sheet, int row, int column, const std::string& t
 }
 
 // A whole radius goes in as a number, one with a fraction of a metre as its text with three decimals.
-// A radius that is not a number fails here: its text would otherwise read "0.000".
 inline void put_radius(worksheet& sheet, int row, int column, double radius) {
-  if (std::floor(finite(radius)) == radius)
+  if (std::floor(radius) == radius)
     put_number(sheet, row, column, radius);
   else
     put_text(sheet, row, column, format_decimals(radius, 3));

@@ -102,8 +102,13 @@ TEST_F(dxf_groups, a_text_writes_its_gbk_text_style_width_rotation_and_alignment
 }
 
 TEST_F(dxf_groups, a_character_outside_gbk_is_written_in_the_unicode_form) {
-  drawing->model_space().add_text("K한1", {0, 0, 0}, 1);
-  EXPECT_EQ(values(object_groups(written(), "TEXT"), 1), std::vector<std::string>{"K\\U+D55C1"});
+  // Two-, three- and four-byte characters; beyond the basic plane the form holds the UTF-16 halves.
+  const std::pair<const char*, const char*> rows[] = {
+      {"K한1", "K\\U+D55C1"}, {"Łß", "\\U+0141\\U+00DF"}, {"K😀", "K\\U+D83D\\U+DE00"}};
+  for (const auto& row : rows) drawing->model_space().add_text(row.first, {0, 0, 0}, 1);
+  const std::vector<group> groups = written();
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(values(object_groups(groups, "TEXT", k), 1), std::vector<std::string>{rows[k].second}) << rows[k].first;
 }
 
 TEST_F(dxf_groups, the_euro_sign_is_written_in_the_unicode_form) {

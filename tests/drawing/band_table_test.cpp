@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "drawing/drawing_run.h"
 #include "drawing_fixture.h"
@@ -211,6 +213,18 @@ TEST(band_table, radius_labels) {
     EXPECT_EQ(found[0]->color(), 151);
     EXPECT_EQ(static_cast<int>(found[0]->vertical()), 1);
     EXPECT_EQ(static_cast<int>(found[0]->horizontal()), 1);
+  }
+}
+
+TEST(band_table, a_radius_that_is_not_a_number_ends_the_run) {
+  // A NaN radius was labelled "R=0" and an infinite one "R=0.000".
+  for (double radius : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    drawing_fixture f;
+    f.geometry.alignment.jd_radius(2) = radius;
+    EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)) << radius;
+    ASSERT_EQ(f.shell.messages.size(), 1u) << radius;
+    EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << radius;
+    for (const cad::text* t : band_texts(f)) EXPECT_NE(t->content().rfind("R=", 0), 0u) << t->content();
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/checked_math.h"
 #include "platform/checked_table.h"
@@ -33,6 +35,51 @@ TEST(CodePage, InputMayBeGbkOrUtf8) {
   EXPECT_THROW(decode_input("\xFF\xFF"), conversion_error);           // neither GBK nor UTF-8
   EXPECT_FALSE(is_valid_utf8("\xC0\x80"));  // overlong
   EXPECT_FALSE(is_valid_utf8("\xE9\x80"));  // cut short
+}
+
+TEST(Utf8Walk, OneCharacterAtAByteOffset) {
+  // An invalid byte is a character of its own, one byte long, and the walk goes on after it.
+  struct row {
+    const char* name;
+    std::string text;
+    std::size_t offset;
+    std::size_t length;
+    char32_t code_point;
+    bool valid;
+  };
+  const row rows[] = {
+      {"ascii", "a", 0, 1, U'a', true},
+      {"two bytes", "\xC3\xA9", 0, 2, U'\u00E9', true},
+      {"three bytes", "速", 0, 3, U'\u901F', true},
+      {"four bytes", "\xF0\x9F\x98\x80", 0, 4, U'\U0001F600', true},
+      {"largest code point", "\xF4\x8F\xBF\xBF", 0, 4, U'\U0010FFFF', true},
+      {"after a character", "a速", 1, 3, U'\u901F', true},
+      {"cut short by the end", "\xE9\x80", 0, 1, U'\uFFFD', false},
+      {"cut short by a letter", "\xE9\x80" "a", 0, 1, U'\uFFFD', false},
+      {"continuation byte", "\xE9\x80\x9F", 1, 1, U'\uFFFD', false},
+      {"overlong", "\xC0\x80", 0, 1, U'\uFFFD', false},
+      {"surrogate", "\xED\xA0\x80", 0, 1, U'\uFFFD', false},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", 0, 1, U'\uFFFD', false},
+      {"never a lead byte", "\xFF", 0, 1, U'\uFFFD', false},
+  };
+  for (const row& r : rows) {
+    const utf8_char c = utf8_char_at(r.text, r.offset);
+    EXPECT_EQ(c.offset, r.offset) << r.name;
+    EXPECT_EQ(c.bytes, r.text.substr(r.offset, r.length)) << r.name;
+    EXPECT_EQ(c.code_point, r.code_point) << r.name;
+    EXPECT_EQ(c.valid, r.valid) << r.name;
+  }
+}
+
+TEST(Utf8Walk, StepsThroughEveryByteOnce) {
+  const std::string text = "a\xE9\x80" "b速\xF0\x9F\x98\x80";
+  std::vector<std::string_view> walked;
+  for (const utf8_char& c : utf8_chars(text)) walked.push_back(c.bytes);
+  EXPECT_EQ(walked, (std::vector<std::string_view>{"a", "\xE9", "\x80", "b", "速", "\xF0\x9F\x98\x80"}));
+  EXPECT_EQ(utf8_length(text), 6u);
+  EXPECT_EQ(utf8_length(""), 0u);
+  EXPECT_TRUE(is_valid_utf8("a速\xF0\x9F\x98\x80"));
+  EXPECT_FALSE(is_valid_utf8(text));
 }
 
 TEST(CodePage, ReadsLinesEndedByCrLfOrLf) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
 
 #include "platform/failures.h"
 #include "support/temp_folder.h"
@@ -30,6 +34,18 @@ TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
       {"-.5", -0.5}, {".", 0}, {"+", 0}, {"\t7", 7}, {"1 2", 1},
   };
   for (const auto& r : rows) EXPECT_DOUBLE_EQ(leading_number(r.text), r.expected) << '"' << r.text << '"';
+}
+
+TEST(ReadPlain, TakesThePlainFormOnly) {
+  struct row { std::string text; std::optional<double> expected; };
+  const row rows[] = {
+      {"0", 0.0}, {"-35.5", -35.5}, {"17010", 17010.0}, {"0.0000001", 1e-7}, {"-0", -0.0}, {"007.50", 7.5},
+      {"", std::nullopt}, {"-", std::nullopt}, {"+1", std::nullopt}, {".5", std::nullopt}, {"-.5", std::nullopt},
+      {"5.", std::nullopt}, {"1e5", std::nullopt}, {"1E+15", std::nullopt}, {" 1", std::nullopt},
+      {"1\t", std::nullopt}, {"--1", std::nullopt}, {"1-2", std::nullopt}, {"1.2.3", std::nullopt},
+      {"1,5", std::nullopt}, {std::string(400, '9'), std::nullopt},  // beyond the double range
+  };
+  for (const auto& r : rows) EXPECT_EQ(read_plain(r.text), r.expected) << '"' << r.text << '"';
 }
 
 // Regression: the readings followed the C locale, which the window system sets to the user's;
@@ -83,6 +99,24 @@ TEST(FormatGeneral, MessageNumbers) {
       {0.1 + 0.2, ".3"}, {1e16, "1E+16"}, {123456789012345.0, "123456789012345"},
   };
   for (const auto& r : rows) EXPECT_EQ(format_general(r.value), r.expected) << r.value;
+}
+
+TEST(NumberPatterns, RefuseAValueThatIsNotFinite) {
+  // A NaN or an infinity was written as "0", which reads as a number.
+  const std::pair<const char*, std::string (*)(double)> patterns[] = {
+      {"0.000", [](double v) { return format_decimals(v, 3); }},
+      {"0", [](double v) { return format_decimals(v, 0); }},
+      {"K0+000.000", [](double v) { return format_k_station(v, 3); }},
+      {"K0+000", [](double v) { return format_k_station(v, 0); }},
+      {"+000.000", [](double v) { return format_plus_station(v, 3); }},
+      {"+000", [](double v) { return format_plus_station(v, 0); }},
+      {"general", format_general},
+      {"plain", format_plain},
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const auto& [name, pattern] : patterns)
+    for (double value : {std::nan(""), inf, -inf})
+      EXPECT_THROW(pattern(value), arithmetic_error) << name << ' ' << value;
 }
 
 TEST(FormatPlain, CommandNumbers) {

@@ -158,6 +158,8 @@ TEST_F(table_run, english_failure_details_are_not_shown) {
        "生成计算表格时出错：数值计算出错（除数为零或结果无效）"},
       {"speed not finite", [](table_run& t) { t.results.segments.truck_rev_low(2) = std::nan(""); },
        "生成计算表格时出错：数值计算出错（除数为零或结果无效）"},
+      {"radius not a number", [](table_run& t) { t.results.segments.seg_radius(2) = std::nan(""); },
+       "生成计算表格时出错：数值计算出错（除数为零或结果无效）"},
       {"more segments than the table holds", [](table_run& t) { t.results.segments.seg_boundary_count = 1002; },
        "生成计算表格时出错：数据超出表格范围"},
       {"documents folder", [](table_run&) { set_documents_folder("/proc/yxsd-no-such-folder"); },

@@ -1,12 +1,13 @@
 // SendCommand: the command texts the drawing types into the CAD command line.
-#include <charconv>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/cad/cad.h"
 #include "platform/cad/cad_rules.h"
 #include "platform/failures.h"
+#include "platform/number_text.h"
 
 namespace yxsd::cad {
 
@@ -67,32 +68,17 @@ class command_line {
     return s;
   }
 
-  // A plain decimal number: an optional minus, digits, optionally a point and digits.
-  static bool plain_number(std::string_view text, double& value) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-') ++i;
-    std::size_t digits = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    if (i == digits) return false;
-    if (i < text.size() && text[i] == '.') {
-      std::size_t fraction = ++i;
-      while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-      if (i == fraction) return false;
-    }
-    if (i != text.size()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-  }
-
   point corner(const char* command) {
     std::string token = next(command);
     std::size_t comma = token.find(',');
-    point p;
-    if (comma == std::string::npos || !plain_number(std::string_view(token).substr(0, comma), p.x) ||
-        !plain_number(std::string_view(token).substr(comma + 1), p.y) || std::abs(p.x) > largest_value ||
-        std::abs(p.y) > largest_value)
+    std::optional<double> x, y;
+    if (comma != std::string::npos) {
+      x = read_plain(std::string_view(token).substr(0, comma));
+      y = read_plain(std::string_view(token).substr(comma + 1));
+    }
+    if (!x || !y || std::abs(*x) > largest_value || std::abs(*y) > largest_value)
       throw automation_error("无效的点：" + token + "，" + shown());
-    return p;
+    return {*x, *y};
   }
 
   void zoom() {

@@ -77,32 +77,23 @@ std::string encode(const std::string& utf8) {
   }
   // Character by character: what GBK cannot hold goes as the DXF form \U+XXXX.
   std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-    std::string one = utf8.substr(i, n);
+  for (const utf8_char& c : utf8_chars(utf8)) {
     std::string gbk;
     try {
-      gbk = utf8_to_gbk(one);
+      gbk = utf8_to_gbk(c.bytes);
     } catch (const conversion_error&) {
       gbk.clear();
     }
     if (!gbk.empty() && !single_high_byte(gbk)) {
       out += gbk;
+    } else if (c.code_point > 0xFFFF) {
+      // Beyond the basic plane the form holds only UTF-16 halves.
+      const char32_t above_plane = c.code_point - 0x10000;
+      append_code_point(out, 0xD800 + (above_plane >> 10));
+      append_code_point(out, 0xDC00 + (above_plane & 0x3FF));
     } else {
-      unsigned int cp = n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-      for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-      if (cp > 0xFFFF) {
-        // Beyond the basic plane the form holds only UTF-16 halves.
-        cp -= 0x10000;
-        append_code_point(out, 0xD800 + (cp >> 10));
-        append_code_point(out, 0xDC00 + (cp & 0x3FF));
-      } else {
-        append_code_point(out, cp);
-      }
+      append_code_point(out, c.code_point);
     }
-    i += n;
   }
   return out;
 }

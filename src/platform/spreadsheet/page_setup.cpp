@@ -11,14 +11,6 @@ namespace {
 // The file's limit for a whole header or footer, in characters.
 constexpr std::size_t max_header_footer_length = 255;
 
-std::size_t utf8_length(const std::string& text) {
-  std::size_t n = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
-
 // Sets one section of a header or footer after checking the whole that results.
 void set_section(std::string& section, const std::string& text, const std::string& new_left,
                  const std::string& new_center, const std::string& new_right) {

@@ -25,14 +25,6 @@ bool has_control_character(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
-std::size_t utf8_length(const std::string& text) {
-  std::size_t n = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
-
 void refuse_value(const char* property, double value) {
   throw automation_error(std::string("表格属性 ") + property + " 不能设为 " + (std::isfinite(value) ? format_general(value) : "非有限数"));
 }
