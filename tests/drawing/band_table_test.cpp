@@ -221,7 +221,7 @@ TEST(band_table, a_radius_that_is_not_a_number_ends_the_run) {
   for (double radius : {std::nan(""), std::numeric_limits<double>::infinity()}) {
     drawing_fixture f;
     f.geometry.alignment.jd_radius(2) = radius;
-    EXPECT_FALSE(yxsdt(1, f.options, f.shell, f.geometry, f.results, f.state)) << radius;
+    EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state)) << radius;
     ASSERT_EQ(f.shell.messages.size(), 1u) << radius;
     EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << radius;
     for (const cad::text* t : band_texts(f)) EXPECT_NE(t->content().rfind("R=", 0), 0u) << t->content();
