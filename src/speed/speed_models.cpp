@@ -1,10 +1,10 @@
 #include "speed/speed_models.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
 #include "platform/checked_math.h"
-#include "platform/failures.h"
 #include "speed/truck_speed_loss.h"
 
 namespace yxsd {
@@ -90,8 +90,9 @@ curve_family curve_family_of(int seg_type) {
     case 5: return curve_family::flat;
     case 4:
     case 6: return curve_family::graded;
-    default: throw program_error("segment type " + std::to_string(seg_type) + " has no curve model");
   }
+  assert(!"only curve segments have a curve model");
+  return curve_family::flat;
 }
 
 double curve_entry_speed(vehicle veh, curve_family family, double v, double r, double rb, double i1) {

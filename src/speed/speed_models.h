@@ -10,8 +10,8 @@ enum class vehicle { car, truck };
 enum class curve_family { flat, graded };
 enum class travel_direction { forward, reverse };
 
-// The family follows the segment type alone: 2 and 5 flat, 4 and 6 graded.
-// Any other type throws program_error (it has no curve model).
+// The family follows the segment type alone: 2 and 5 flat, 4 and 6 graded; only these types
+// have one.
 curve_family curve_family_of(int seg_type);
 
 // Middle speed (km/h) from the entry speed v (km/h). r: radius of the curve (m); rb: radius of the

@@ -1,11 +1,11 @@
 #include "speed/speed_passes.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "geometry/chainage_breaks.h"
 #include "geometry/route_geometry.h"
 #include "platform/checked_math.h"
-#include "platform/failures.h"
 #include "platform/number_text.h"
 #include "speed/numeric_helpers.h"
 #include "speed/speed_models.h"
@@ -59,8 +59,9 @@ class speed_pass {
       case type_curve_grade:
       case type_curve_then_grade:
       case type_grade_then_curve: return curve(i, vin);
-      default: throw program_error("segment " + std::to_string(i) + " has no type");
     }
+    assert(!"the classification gives every segment a type");
+    return vin;
   }
 
   double tangent(int i, double vin) {

@@ -13,7 +13,7 @@
 namespace yxsd {
 namespace {
 
-// Column at which the speed starts (1-based), as the print position of the original layout.
+// Column at which the speed starts (1-based): the print position the files have always had.
 constexpr std::size_t speed_column = 15;
 
 // Creates (or replaces) the file and writes the content; file_error when any step fails.

@@ -19,7 +19,8 @@ TEST(speed_models_test, family_follows_the_type) {
   EXPECT_EQ(curve_family_of(5), flat);
   EXPECT_EQ(curve_family_of(4), graded);
   EXPECT_EQ(curve_family_of(6), graded);
-  EXPECT_THROW(curve_family_of(1), program_error);
+  // Asking for the model of another type is a fault of the program, not of the data.
+  EXPECT_DEBUG_DEATH(curve_family_of(1), "only curve segments have a curve model");
 }
 
 TEST(speed_models_test, curve_entry_speeds) {

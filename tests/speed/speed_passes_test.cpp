@@ -389,8 +389,9 @@ TEST(speed_passes_test, failures_end_the_pass) {
   EXPECT_THROW(run(s, steep), index_error);
   run_results zero_radius = table_of({{type_curve, 200, 0}});
   EXPECT_THROW(run(s, zero_radius), arithmetic_error);
+  // A segment the classification left without a type is a fault of the program, not of the data.
   run_results no_type = table_of({{0, 200}});
-  EXPECT_THROW(run(s, no_type), program_error);
+  EXPECT_DEBUG_DEATH(run(s, no_type), "the classification gives every segment a type");
   settings braking;
   braking.short_grade_as_long = 0;
   braking.car_acceleration = "-5";
