@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/failures.h"
 #include "platform/number_text.h"
+#include "platform/spreadsheet/property_refusal.h"
 #include "platform/spreadsheet/spreadsheet.h"
 
 namespace yxsd {
@@ -26,9 +27,7 @@ void set_section(std::string& section, const std::string& text, const std::strin
 }
 
 void check_margin(const char* property, double points) {
-  if (!std::isfinite(points) || points < 0 || points > 49 * 72) {
-    throw automation_error(std::string("表格属性 ") + property + " 不能设为 " + (std::isfinite(points) ? format_general(points) : "非有限数"));
-  }
+  if (!std::isfinite(points) || points < 0 || points > 49 * 72) refuse_property(property, points);
 }
 
 }  // namespace

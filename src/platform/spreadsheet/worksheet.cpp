@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 #include "platform/failures.h"
 #include "platform/number_text.h"
+#include "platform/spreadsheet/property_refusal.h"
 #include "platform/spreadsheet/spreadsheet.h"
 
 namespace yxsd {
@@ -17,16 +18,10 @@ constexpr long long max_cells_per_call = 200000;
 // Longest text a cell holds.
 constexpr std::size_t max_text_length = 32767;
 
-bool valid_utf8(const std::string& text) { return is_valid_utf8(text); }
-
 // Names and patterns are written into the file as they are: a control character would make it
 // unreadable.
 bool has_control_character(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
-
-void refuse_value(const char* property, double value) {
-  throw automation_error(std::string("表格属性 ") + property + " 不能设为 " + (std::isfinite(value) ? format_general(value) : "非有限数"));
 }
 
 // ASCII letters in lower case; the spreadsheet reserves "History" in any case.
@@ -56,7 +51,7 @@ void check_cell_count(const range_address& where) {
 // ---- worksheet ------------------------------------------------------------------------------
 
 void worksheet::set_name(const std::string& name) {
-  if (name.empty() || !valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31 ||
+  if (name.empty() || !is_valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31 ||
       name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
       name.back() == '\'' || lower_ascii(name) == "history") {
     throw automation_error("工作表名称无效：\"" + name + "\"");
@@ -131,7 +126,7 @@ void cell_range::set_value(double number) {
 }
 
 void cell_range::set_value(const std::string& text) {
-  if (!valid_utf8(text)) throw automation_error("表格文字的编码无效");
+  if (!is_valid_utf8(text)) throw automation_error("表格文字的编码无效");
   if (utf8_length(text) > max_text_length) throw automation_error("表格文字过长（多于 32767 个字符）");
   sheet_->change_cells(where_, [&](cell_content& c) { c.value = text; });
 }
@@ -153,14 +148,14 @@ void cell_range::set_shrink_to_fit(bool shrink) {
 void cell_range::set_horizontal_alignment(int alignment) {
   if (!one_of(alignment, {xl_general, xl_left, xl_center, xl_right, xl_fill, xl_justify,
                           xl_center_across_selection, xl_distributed})) {
-    refuse_value("HorizontalAlignment", alignment);
+    refuse_property("HorizontalAlignment", alignment);
   }
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.horizontal_alignment = alignment; });
 }
 
 void cell_range::set_vertical_alignment(int alignment) {
   if (!one_of(alignment, {xl_top, xl_center, xl_bottom, xl_justify, xl_distributed})) {
-    refuse_value("VerticalAlignment", alignment);
+    refuse_property("VerticalAlignment", alignment);
   }
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.vertical_alignment = alignment; });
 }
@@ -171,13 +166,13 @@ void cell_range::set_orientation(int orientation) {
   else if (orientation == xl_upward) degrees = 90;
   else if (orientation == xl_downward) degrees = -90;
   else if (orientation != xl_vertical && (orientation < -90 || orientation > 90)) {
-    refuse_value("Orientation", orientation);
+    refuse_property("Orientation", orientation);
   }
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.orientation = degrees; });
 }
 
 void cell_range::set_number_format_local(const std::string& pattern) {
-  if (pattern.empty() || !valid_utf8(pattern) || has_control_character(pattern) || pattern.size() > 255) {
+  if (pattern.empty() || !is_valid_utf8(pattern) || has_control_character(pattern) || pattern.size() > 255) {
     throw automation_error("数字格式无效：\"" + pattern + "\"");
   }
   // The file writer keeps at most 127 bytes of a format code and would cut a longer one anywhere.
@@ -186,14 +181,14 @@ void cell_range::set_number_format_local(const std::string& pattern) {
 }
 
 void cell_range::set_column_width(double width) {
-  if (!std::isfinite(width) || width < 0 || width > 255) refuse_value("ColumnWidth", width);
+  if (!std::isfinite(width) || width < 0 || width > 255) refuse_property("ColumnWidth", width);
   for (int column = where_.first_column; column <= where_.last_column; ++column) {
     sheet_->column_widths_[column] = width;
   }
 }
 
 void cell_range::set_row_height(double height) {
-  if (!std::isfinite(height) || height < 0 || height > 409) refuse_value("RowHeight", height);
+  if (!std::isfinite(height) || height < 0 || height > 409) refuse_property("RowHeight", height);
   for (int row = where_.first_row; row <= where_.last_row; ++row) sheet_->row_heights_[row] = height;
 }
 
@@ -211,14 +206,14 @@ range_border cell_range::borders(int index) {
 range_font::range_font(worksheet& sheet, range_address where) : sheet_(&sheet), where_(where) {}
 
 void range_font::set_name(const std::string& name) {
-  if (name.empty() || !valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31) {
+  if (name.empty() || !is_valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31) {
     throw automation_error("字体名称无效：\"" + name + "\"");
   }
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.font_name = name; });
 }
 
 void range_font::set_size(double size) {
-  if (!std::isfinite(size) || size < 1 || size > 409) refuse_value("Font.Size", size);
+  if (!std::isfinite(size) || size < 1 || size > 409) refuse_property("Font.Size", size);
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.font_size = size; });
 }
 
@@ -290,7 +285,7 @@ void range_border::change(Change&& apply) {
 void range_border::set_line_style(int line_style) {
   if (!one_of(line_style, {xl_line_style_none, xl_continuous, xl_dash, xl_dash_dot, xl_dash_dot_dot,
                            xl_dot, xl_double, xl_slant_dash_dot})) {
-    refuse_value("Borders.LineStyle", line_style);
+    refuse_property("Borders.LineStyle", line_style);
   }
   change([&](border_line& b) {
     b.line_style = line_style;
@@ -300,7 +295,7 @@ void range_border::set_line_style(int line_style) {
 }
 
 void range_border::set_weight(int weight) {
-  if (!one_of(weight, {xl_hairline, xl_thin, xl_medium, xl_thick})) refuse_value("Borders.Weight", weight);
+  if (!one_of(weight, {xl_hairline, xl_thin, xl_medium, xl_thick})) refuse_property("Borders.Weight", weight);
   change([&](border_line& b) {
     b.weight = weight;
     if (!b.present()) b.line_style = xl_continuous;  // a weight draws the line
@@ -310,7 +305,7 @@ void range_border::set_weight(int weight) {
 void range_border::set_color_index(int color_index) {
   if (!(color_index == xl_color_index_automatic || color_index == xl_color_index_none ||
         (color_index >= 1 && color_index <= 56))) {
-    refuse_value("Borders.ColorIndex", color_index);
+    refuse_property("Borders.ColorIndex", color_index);
   }
   change([&](border_line& b) {
     if (color_index == xl_color_index_none) {
