@@ -97,8 +97,7 @@ void start_autocad(desktop& shell, cad_connection& connection) {
 
 std::string cad_template_path(const std::string& full_name) {
   // The last nine characters ("\acad.exe"), counted in characters, not bytes.
-  const utf8_chars walk(full_name);
-  const std::vector<utf8_char> chars(walk.begin(), walk.end());
+  const std::vector<utf8_char> chars = utf8_char_list(full_name);
   if (chars.size() < 9) throw automation_error("the CAD program's path is too short");
   return full_name.substr(0, chars[chars.size() - 9].offset) + "\\TEMPLATE\\acad.dwt";
 }

@@ -63,6 +63,11 @@ std::size_t utf8_length(std::string_view text) {
   return static_cast<std::size_t>(std::distance(chars.begin(), chars.end()));
 }
 
+std::vector<utf8_char> utf8_char_list(std::string_view text) {
+  const utf8_chars chars(text);
+  return {chars.begin(), chars.end()};
+}
+
 bool is_valid_utf8(std::string_view text) {
   for (const utf8_char& c : utf8_chars(text))
     if (!c.valid) return false;

@@ -69,6 +69,9 @@ class utf8_chars {
 // The number of characters, each invalid byte counting as one.
 std::size_t utf8_length(std::string_view text);
 
+// The characters of a text as a list, for counting from its end; they view the text.
+std::vector<utf8_char> utf8_char_list(std::string_view text);
+
 // Whether every character of the text is valid.
 bool is_valid_utf8(std::string_view bytes);
 

@@ -25,8 +25,7 @@ void set_name_flags(alignment_table& a, int i) {
   const std::string& name = a.jd_name(i);
   if (!holds_ht(name)) return;
   a.jd_switchback(i) = 1;
-  const utf8_chars walk(name);
-  const std::vector<utf8_char> chars(walk.begin(), walk.end());
+  const std::vector<utf8_char> chars = utf8_char_list(name);
   const std::size_t n = chars.size();
   if (n >= 2 && chars[n - 2].bytes == "1") a.jd_back_forward(i) = 1;
   if (n >= 1 && chars[n - 1].bytes == "1") a.jd_ahead_forward(i) = 1;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "speed/run_failures.h"
 #include "platform/text.h"
 #include "settings/settings.h"
+#include "speed/run_failures.h"
 
 namespace yxsd {
 
