@@ -2,7 +2,9 @@
 // program wrote when the expected files were made: the four speed files byte for byte, the
 // workbook as openpyxl reads it, both drawings as ezdxf reads them. A change that alters any
 // published output shows up here. Set YXSD_WRITE_EXPECTED_OUTPUTS=1 to write the expected
-// files anew (only for a change that is meant to alter the outputs).
+// files anew (only for a change that is meant to alter the outputs). Set YXSD_KEEP_OUTPUTS to a
+// folder to keep the written files themselves there, one folder per case, for a comparison of
+// the bytes before and after a change that must not alter them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -152,6 +154,14 @@ void expect_same(const std::string& case_name, const std::string& file, const st
   EXPECT_TRUE(expected == actual) << case_name << "/" << file << ": " << first_difference(expected, actual);
 }
 
+// Every file the commands wrote, but the title block the test put there.
+void keep_written_files(const fs::path& target, const std::string& folder) {
+  fs::create_directories(target);
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().filename() != "tk.dwg")
+      fs::copy_file(entry.path(), target / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
 class published_outputs : public ::testing::TestWithParam<output_case> {};
 
 TEST_P(published_outputs, are_the_expected_ones) {
@@ -188,6 +198,7 @@ TEST_P(published_outputs, are_the_expected_ones) {
   ASSERT_TRUE(screen.messages.empty()) << screen.messages.front().text;
   ASSERT_EQ(screen.opened.size(), 3u);
 
+  if (const char* keep = std::getenv("YXSD_KEEP_OUTPUTS")) keep_written_files(fs::path(keep) / c.name, folder);
   expect_same(c.name, "run.txt", "Text18 " + outcome.text18 + "\nText20 " + outcome.text20 + "\n");
   const char* const speed_names[] = {"speeds_car_fwd.txt", "speeds_truck_fwd.txt", "speeds_car_rev.txt",
                                       "speeds_truck_rev.txt"};
