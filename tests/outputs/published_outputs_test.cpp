@@ -34,8 +34,8 @@ using namespace yxsd::testing;
 namespace fs = std::filesystem;
 
 const std::string expected_root = YXSD_TEST_DATA "/outputs";
-const std::string xlsx_reader = YXSD_TEST_DATA "/../spreadsheet/read_xlsx.py";
-const std::string dxf_reader = YXSD_TEST_DATA "/../cad/read_dxf.py";
+const std::string xlsx_reader = YXSD_TEST_DATA "/../platform/spreadsheet/read_xlsx.py";
+const std::string dxf_reader = YXSD_TEST_DATA "/../platform/cad/read_dxf.py";
 
 struct output_case {
   const char* name;   // also the folder of its expected files

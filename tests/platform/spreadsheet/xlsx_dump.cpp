@@ -10,7 +10,7 @@
 namespace yxsd::testing {
 namespace {
 
-const char* const reader_script = YXSD_TEST_DATA "/../spreadsheet/read_xlsx.py";
+const char* const reader_script = YXSD_TEST_DATA "/../platform/spreadsheet/read_xlsx.py";
 
 std::string quoted(const std::string& text) {
   std::string out = "'";
