@@ -1,10 +1,12 @@
 // "  生成速度分图" on a route of 160 km: ten sheets drawn, copied into the block, laid out and
-// written as DXF.
+// written as DXF. "  生成速度图" on a straight route of a million kilometres, which cannot be
+// drawn: the command should refuse it in well under a second, having drawn nothing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "drawing/drawing_run.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_split.h"
 #include "geometry/route_geometry.h"
@@ -86,6 +88,45 @@ void BM_sheet_layout_160_km(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_sheet_layout_160_km)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_strip_refused_on_a_route_of_1e9_m(benchmark::State& state) {
+  constexpr double length = 1e9;  // m
+  const auto folder = std::filesystem::temp_directory_path() / "yxsd-drawing-bench-refused";
+  std::filesystem::create_directories(folder);
+  set_program_folder(folder.string());
+  set_documents_folder(folder.string());
+  settings options;
+  route_geometry geometry;
+  geometry.alignment.jd_count = 2;
+  geometry.alignment.jd_chain(2) = length;
+  geometry.breaks.zone_start(1) = 0;
+  geometry.breaks.zone_end(1) = length;
+  for (double chain : {0.0, length}) {
+    const int i = geometry.profile.add_row();
+    geometry.profile.vip_chain(i) = chain;
+    geometry.profile.vip_elevation(i) = 100;
+  }
+  prepare_profile(geometry.profile);
+  run_results results;
+  results.segments.seg_boundary_count = 2;
+  results.segments.seg_boundary(2) = length;
+  results.segments.seg_type_name(1) = "平直";
+  for (speed_case c : all_speed_cases) {
+    speed_plot_list& list = results.plots.list(c);
+    list.plot_count = 2;
+    list.plot_x(2) = length;
+    list.plot_speed(1) = list.plot_speed(2) = is_car(c) ? 100 : 75;
+  }
+  quiet_desktop shell;
+  for (auto _ : state) {
+    drawing_state drawing;
+    shell.last_message.clear();
+    xpcmdbutton6_click(options, shell, geometry, results, drawing);
+    if (shell.last_message.empty() || !shell.last_opened.empty()) state.SkipWithError("the route was drawn");
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_strip_refused_on_a_route_of_1e9_m)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace yxsd

@@ -20,7 +20,6 @@ namespace yxsd {
 namespace {
 
 cad::document& new_drawing(desktop& shell, cad_connection& connection) {
-  start_autocad(shell, connection);
   if (!connection.acad_app) throw automation_error("no CAD program");
   shell.activate_window(connection.acad_app->caption());
   cad::document& doc = connection.acad_app->add_document(cad_template_path(connection.acad_app->full_name()));
@@ -115,6 +114,8 @@ bool yxsdt(int xxx, const settings& options, const setting_numbers& numbers, des
            const route_geometry& geometry, const run_results& results, drawing_state& state) {
   try {
     state.connection.acad_app = nullptr;
+    start_autocad(shell, state.connection);
+    refuse_undrawable_profile(geometry.profile, first_boundary(results), last_boundary(results));
     cad::document& doc = new_drawing(shell, state.connection);
     add_diagram_style(doc);
     state.layout.reset_for_run(numbers);

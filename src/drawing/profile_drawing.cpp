@@ -28,6 +28,17 @@ profile_table drawn_profile(const diagram_context& c) {
   return p;
 }
 
+// One vertex every 10 m from x0 and one at xN.
+double design_line_point_count(double x0, double xN) { return std::floor((xN - x0) / 10) + 2; }
+
+// The two ends and every vertical intersection point strictly between them.
+int grade_line_point_count(const profile_table& p, double x0, double xN) {
+  int count = 2;
+  for (int i = 2; i <= p.vip_count - 1; ++i)
+    if (x0 < p.vip_chain(i) && p.vip_chain(i) < xN) ++count;
+  return count;
+}
+
 struct grade_line {
   table1000<double> chain;
   table1000<double> elevation;
@@ -95,7 +106,7 @@ void draw_grade_line(const profile_mapping& m, const grade_line& g) {
 
 void draw_design_line(const profile_mapping& m) {
   const diagram_context& c = m.c;
-  const double n_points = std::floor((c.xN - c.x0) / 10) + 2;
+  const double n_points = design_line_point_count(c.x0, c.xN);
   if (!(n_points <= max_design_line_points)) throw index_error("design line longer than its point count allows");
   const int n = static_cast<int>(n_points);
   std::vector<drawing_point> points;
@@ -127,6 +138,13 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
 }
 
 }  // namespace
+
+void refuse_undrawable_profile(const profile_table& p, double x0, double xN) {
+  if (!(design_line_point_count(x0, xN) <= max_design_line_points))
+    throw index_error("design line longer than its point count allows");
+  if (grade_line_point_count(p, x0, xN) > table1000_capacity)
+    throw index_error("grade line longer than its table");
+}
 
 profile_frame profile_band(double emin, double emax, double elevation_step) {
   if (!(elevation_step > 0)) throw arithmetic_error("elevation step is not positive");

@@ -19,6 +19,11 @@ struct profile_frame {
 // Base and top around emin..emax for an elevation step; a step that is not positive fails.
 profile_frame profile_band(double emin, double emax, double elevation_step);
 
+// Fails as drawing the profile over x0..xN would, when its design line or its grade line would
+// hold more points than they can. Asked before anything is drawn: on a route far too long to
+// draw, drawing first would take minutes and leave a document of hundreds of megabytes.
+void refuse_undrawable_profile(const profile_table& p, double x0, double xN);
+
 // Draws the profile and returns its frame, from which the run takes diagram_top.
 profile_frame draw_profile(const diagram_context& c);
 

@@ -40,9 +40,10 @@ class checked_table {
 };
 
 // The usual table of the program: 1 to 1000.
+inline constexpr int table1000_capacity = 1000;
 template <class T>
 struct table1000 : checked_table<T> {
-  table1000() : checked_table<T>(1, 1000) {}
+  table1000() : checked_table<T>(1, table1000_capacity) {}
 };
 
 }  // namespace yxsd

@@ -7,7 +7,9 @@
 #include "drawing/diagram_context.h"
 #include "drawing_fixture.h"
 #include "platform/failures.h"
+#include "platform/code_page.h"
 #include "platform/program_folder.h"
+#include "speed/initialisation_run.h"
 
 namespace yxsd {
 namespace {
@@ -223,6 +225,51 @@ TEST_F(drawing_run, command_writes_what_was_drawn_after_a_failure) {
   EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
   ASSERT_EQ(f.shell.opened.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(f.shell.opened[0]));
+}
+
+// A straight, flat route of the given length, from its three files through "  初始化".
+void compute_straight_route(drawing_fixture& f, const std::string& length) {
+  const auto write = [&f](const char* name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    testing::write_file(f.files.file(name), utf8_to_gbk(text));
+    return f.files.file(name);
+  };
+  f.geometry.clear();
+  f.results = run_results{};
+  f.shell.dialog_answers = {write("route.jdx", {"直线,0", "QD", "0 0 0 0 0", "ZD", "0 " + length + " 0 0 0"}),
+                            write("route.dl", {"-1 -1"}), write("route.zdm", {"0 100 0", length + " 100 0"})};
+  const run_outcome outcome = Command1_click(f.options, f.shell, f.geometry, f.results, [] {});
+  ASSERT_TRUE(outcome.success) << (f.shell.messages.empty() ? "" : f.shell.messages[0].text);
+  f.options.profile_vertical_scale = outcome.text18;
+  f.options.sheet_length = outcome.text20;
+}
+
+// A route of a million kilometres cannot be drawn: the command says so at once and writes no
+// drawing, instead of drawing a kilometre post per kilometre first. 150 km still draws.
+TEST(drawing_command, refuses_a_route_too_long_to_draw_before_drawing) {
+  struct row {
+    const char* length;
+    bool drawn;
+  } rows[] = {{"150000", true}, {"1000000000", false}};
+  for (const row& r : rows) {
+    drawing_fixture f;
+    compute_straight_route(f, r.length);
+    xpcmdbutton6_click(f.options, f.shell, f.geometry, f.results, f.state);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(f.folder))
+      if (entry.path().extension() == ".dxf") written.push_back(entry.path().string());
+    if (r.drawn) {
+      EXPECT_TRUE(f.shell.messages.empty()) << r.length;
+      EXPECT_EQ(written.size(), 1u) << r.length;
+      EXPECT_EQ(f.shell.opened, written) << r.length;
+    } else {
+      ASSERT_EQ(f.shell.messages.size(), 1u) << r.length;
+      EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << r.length;
+      EXPECT_TRUE(written.empty()) << r.length;
+      EXPECT_TRUE(f.shell.opened.empty()) << r.length;
+    }
+  }
 }
 
 }  // namespace

@@ -228,28 +228,22 @@ TEST(profile_drawing, vertical_curves_of_the_file_are_drawn_when_not_used) {
   }
 }
 
-TEST(profile_drawing, a_range_beyond_the_design_line_limit_ends_the_run) {
-  drawing_fixture f;
-  testing::set_alignment(f.geometry.alignment, 0, 170000, {});
-  testing::set_no_breaks(f.geometry.breaks, 0, 170000);
-  testing::set_profile(f.geometry.profile, {{0, 100, 0}, {170000, 110, 0}});
-  testing::set_segments(f.results, {0, 170000}, {"平直"});
-  for (auto* list : {&f.results.plots.car_fwd, &f.results.plots.truck_fwd})
-    testing::set_plot(*list, {0, 170000}, {90, 70});
-  EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
-  ASSERT_EQ(f.shell.messages.size(), 1u);
-  EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
-  EXPECT_TRUE(profile_polylines(f, 171).empty());
-  EXPECT_EQ(profile_polylines(f, 201).size(), 1u);
+// The CAD program's drawings, 0 before the first run.
+std::size_t open_drawings() {
+  const cad::application* app = cad::running_application();
+  return app ? app->documents().size() : 0;
 }
 
-// Up to 16,383 design-line points are drawn; one more ends the run before the line.
+// Up to 16,383 design-line points are drawn; a range that needs more ends the run before a
+// drawing is opened.
 TEST(profile_drawing, design_line_point_limit) {
   struct row {
     const char* name;
     double length;  // m
     bool drawn;
-  } rows[] = {{"last_point_that_fits", 163810, true}, {"one_point_too_many", 163820, false}};
+  } rows[] = {{"last_point_that_fits", 163810, true},
+              {"one_point_too_many", 163820, false},
+              {"far_beyond", 1e9, false}};
   for (const row& r : rows) {
     drawing_fixture f;
     testing::set_alignment(f.geometry.alignment, 0, r.length, {});
@@ -258,22 +252,24 @@ TEST(profile_drawing, design_line_point_limit) {
     testing::set_segments(f.results, {0, r.length}, {"平直"});
     for (auto* list : {&f.results.plots.car_fwd, &f.results.plots.truck_fwd})
       testing::set_plot(*list, {0, r.length}, {90, 70});
+    const std::size_t drawings_before = open_drawings();
     EXPECT_EQ(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state), r.drawn)
         << r.name;
-    auto design = profile_polylines(f, 171);
     if (r.drawn) {
+      auto design = profile_polylines(f, 171);
       ASSERT_EQ(design.size(), 1u) << r.name;
       EXPECT_EQ(design[0]->vertices().size(), 16383u) << r.name;
       EXPECT_EQ(design[0]->vertices().back().x, r.length) << r.name;
     } else {
-      EXPECT_TRUE(design.empty()) << r.name;
+      EXPECT_EQ(open_drawings(), drawings_before) << r.name;
       ASSERT_EQ(f.shell.messages.size(), 1u) << r.name;
       EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << r.name;
     }
   }
 }
 
-// The grade line holds the range ends and at most 998 points between them.
+// The grade line holds the range ends and at most 998 points between them; a profile with more
+// ends the run before a drawing is opened.
 TEST(profile_drawing, grade_line_point_limit) {
   for (int inside : {998, 999}) {
     drawing_fixture f;
@@ -282,13 +278,14 @@ TEST(profile_drawing, grade_line_point_limit) {
     points.push_back({2500, 100, 0});
     testing::set_profile(f.geometry.profile, points);
     const bool drawn = inside == 998;
+    const std::size_t drawings_before = open_drawings();
     EXPECT_EQ(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state), drawn)
         << inside;
     if (drawn) {
       ASSERT_EQ(profile_polylines(f, 201).size(), 1u);
       EXPECT_EQ(profile_polylines(f, 201)[0]->vertices().size(), 1000u);
     } else {
-      EXPECT_TRUE(profile_polylines(f, 201).empty());
+      EXPECT_EQ(open_drawings(), drawings_before);
       ASSERT_EQ(f.shell.messages.size(), 1u);
       EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
     }
