@@ -82,6 +82,14 @@ namespace {
 
 // Whether valid UTF-8 holds a two-byte sequence. Chinese text in UTF-8 is all three-byte
 // sequences, while GBK text often reads as valid UTF-8 made of two-byte ones ("模" is C4 A3).
+// A text saved as UTF-8 by a Windows editor starts with a byte-order mark. The mark is no part
+// of the text: it goes, and says the rest is UTF-8 where the rest reads as such.
+bool drop_byte_order_mark(std::string_view& bytes) {
+  if (bytes.substr(0, 3) != "\xEF\xBB\xBF") return false;
+  bytes.remove_prefix(3);
+  return true;
+}
+
 bool has_two_byte_sequence(std::string_view utf8) {
   for (const utf8_char& c : utf8_chars(utf8))
     if (c.bytes.size() == 2) return true;
@@ -91,16 +99,23 @@ bool has_two_byte_sequence(std::string_view utf8) {
 }  // namespace
 
 std::string decode_input(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-    bytes.remove_prefix(3);
-    if (is_valid_utf8(bytes)) return std::string(bytes);
-  }
+  if (drop_byte_order_mark(bytes) && is_valid_utf8(bytes)) return std::string(bytes);
   bool utf8 = is_valid_utf8(bytes);
   if (utf8 && !has_two_byte_sequence(bytes)) return std::string(bytes);
   try {
     return gbk_to_utf8(bytes);
   } catch (const conversion_error&) {
     if (utf8) return std::string(bytes);
+    throw;
+  }
+}
+
+std::string decode_gbk_first(std::string_view bytes) {
+  if (drop_byte_order_mark(bytes) && is_valid_utf8(bytes)) return std::string(bytes);
+  try {
+    return gbk_to_utf8(bytes);
+  } catch (const conversion_error&) {
+    if (is_valid_utf8(bytes)) return std::string(bytes);
     throw;
   }
 }

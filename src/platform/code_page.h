@@ -86,6 +86,11 @@ std::string utf8_to_gbk(std::string_view utf8);
 // else is read as GBK, and valid UTF-8 that is not GBK as UTF-8.
 std::string decode_input(std::string_view bytes);
 
+// Text of a file this program writes in GBK (the settings file). GBK comes first: some GBK texts
+// ("模" is C4 A3) are also valid UTF-8 and would read as other characters; UTF-8 only for what
+// GBK cannot read. A byte-order mark is dropped as decode_input drops it.
+std::string decode_gbk_first(std::string_view bytes);
+
 // The whole file as bytes; a file that cannot be opened or read throws file_error.
 std::string read_file_bytes(const std::string& path);
 

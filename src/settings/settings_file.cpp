@@ -160,25 +160,9 @@ std::optional<settings> parse_settings_lines(const std::vector<std::string>& lin
 
 std::optional<settings> load_settings_file() { return load_settings_file(settings_file_path()); }
 
-namespace {
-
-// The file is written in GBK, so GBK comes first: some GBK texts ("模" is C4 A3) are also
-// valid UTF-8 and would read as other characters. UTF-8 only for what GBK cannot read.
-std::string decode_settings_text(const std::string& bytes) {
-  try {
-    return gbk_to_utf8(bytes);
-  } catch (const conversion_error&) {
-    if (is_valid_utf8(bytes)) return bytes;
-    throw;
-  }
-}
-
-
-}  // namespace
-
 std::optional<settings> load_settings_file(const std::string& path) {
   try {
-    return parse_settings_lines(split_lines(decode_settings_text(read_file_bytes(path))));
+    return parse_settings_lines(split_lines(decode_gbk_first(read_file_bytes(path))));
   } catch (const program_error&) {
     return std::nullopt;  // cannot be opened or read, or not text of the code page
   }

@@ -228,6 +228,26 @@ TEST(SettingsFile, GbkTextThatIsAlsoValidUtf8LoadsAsGbk) {
   EXPECT_EQ(loaded->speed_file_prefix, "模");
 }
 
+// A file saved as UTF-8 by a Windows editor starts with a byte-order mark; it is no part of
+// line 1, whether the rest is UTF-8 or was left in GBK.
+TEST(SettingsFile, ByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  std::string utf8;
+  for (const auto& line : default_lines) utf8 += line + "\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"utf8", mark + utf8}, {"gbk", mark + join_lines(default_lines)}};
+  for (const auto& c : cases) {
+    temp_folder folder;
+    testing::write_file(folder.file("Kestro.ini"), c.bytes);
+    auto loaded = load_settings_file(folder.file("Kestro.ini"));
+    ASSERT_TRUE(loaded) << c.name;
+    EXPECT_EQ(loaded->design_speed, "100") << c.name;
+    EXPECT_EQ(loaded->speed_file_prefix, "速度") << c.name;
+  }
+}
+
 TEST(SettingsFile, Utf8FileThatIsNotGbkIsAccepted) {
   temp_folder folder;
   std::vector<std::string> lines = lines_with({{12, "速度€"}});  // the euro sign has no GBK form
