@@ -1,12 +1,8 @@
 # One static library per source folder: every .cpp of the folder, found anew at each build.
 function(add_yxsd_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT sources)
-    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  add_library(yxsd::${name} ALIAS ${name})
 endfunction()
 
 # One test program per test folder: every .cpp of the folder, linked with the given libraries.

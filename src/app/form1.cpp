@@ -144,8 +144,8 @@ void Form1::build_texts() {
 
     auto* label = new QLabel(qt_text(place.label_text), frame);
     label->setObjectName(QString("Label%1").arg(place.label));
-    // The label is centred on its box as the description places it, but as tall as the box,
-    // so that the taller glyphs of the fonts here are not cut at the top or bottom.
+    // The label's text stands centred beside its box, but the label is as tall as the box, so
+    // that the taller glyphs of the fonts here are not cut at the top or bottom.
     const int drop = place.box.top + layout::label_drop - (layout::text_box_height - layout::label_height) / 2;
     label->setGeometry(to_pixels({place.label_left, drop, place.label_width, layout::text_box_height}));
     paint_caption(*label);

@@ -1,4 +1,4 @@
-// The main window's controls against the window's description: names, captions, places,
+// The main window's controls as users know them: names, captions, places,
 // enabled states at creation, colours, fonts and tooltips.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct control_row {
   int left, top, width, height;  // twips
 };
 
-// Written from the window's description, independently of the program's own tables.
+// Written out by hand, independently of the program's own tables.
 const control_row controls[] = {
     {"Frame1", "Form1", "初始化选项", 120, 120, 7455, 5055},
     {"Frame2", "Form1", "表格选项", 120, 5280, 3735, 2295},
@@ -124,7 +124,7 @@ TEST_F(Form1Layout, WindowCaptionAndFixedClientSize) {
   EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-TEST_F(Form1Layout, ControlsStandWhereTheWindowDescriptionPutsThem) {
+TEST_F(Form1Layout, ControlsStandAtTheirPlaces) {
   Form1 form(screen);
   for (const control_row& row : controls) {
     auto* w = form.findChild<QWidget*>(row.name);
