@@ -77,10 +77,10 @@ void start_autocad(desktop& shell, cad_connection& connection) {
     }
   };
   cad::application* app = nullptr;
-  ignoring([&] { app = cad::running_application(); });
+  ignoring([&] { app = connection.attach(); });
   if (!app) {
     try {
-      app = &cad::start_application();
+      app = &connection.start();
     } catch (const std::exception& e) {
       ignoring([&] { shell.message_box(e.what(), drawing_error_title, message_icon::none); });
       return;
@@ -89,7 +89,6 @@ void start_autocad(desktop& shell, cad_connection& connection) {
     }
   }
   ignoring([&] { app->set_visible(true); });
-  connection.acad_app = app;
   ignoring([&] { connection.acad_doc = app->active_document(); });
   ignoring([&] { shell.activate_window(app->caption()); });
 }
@@ -147,7 +146,10 @@ void report_drawing_failure(desktop& shell, std::exception_ptr failure) noexcept
 
 void finish_drawing_command(desktop& shell) {
   try {
-    cad::finish_document(shell);
+    // Whichever run started the CAD program, its active drawing is the one to write.
+    cad_connection program;
+    program.attach();
+    cad::finish_document(program, shell);
   } catch (...) {
     report_drawing_failure(shell, std::current_exception());
   }

@@ -6,10 +6,8 @@
 
 namespace yxsd {
 
-struct cad_connection {
-  cad::application* acad_app = nullptr;  // the running CAD program, nothing before the first run
-  cad::document* acad_doc = nullptr;     // the drawing being made
-};
+// The drawing commands hold the CAD program (nothing before the first run) and the drawing being made.
+using cad_connection = cad::connection;
 
 struct drawing_state {
   cad_connection connection;

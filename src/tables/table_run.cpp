@@ -1,7 +1,5 @@
 #include "tables/table_run.h"
 
-#include <memory>
-
 #include "geometry/route_geometry.h"
 #include "tables/detailed_table.h"
 #include "tables/failure_detail.h"
@@ -61,12 +59,7 @@ void report_failure(desktop& screen, const std::string& detail) {
 }  // namespace
 
 void start_excel(spreadsheet_connection& connection) {
-  try_step([&] {
-    auto app = std::make_unique<application>();
-    connection.xl_app = std::move(app);
-    connection.xl_book = nullptr;
-    connection.xl_sheet = nullptr;
-  });
+  try_step([&] { connection.start(); });
   try_step([&] {
     if (connection.xl_app) connection.xl_app->set_visible(true);
   });

@@ -90,7 +90,7 @@ drawing_fixture::drawing_fixture() : files("yxsd-drawing"), folder(files.path())
 void drawing_fixture::add_title_block() { write_file(files.file("tk.dwg"), "title block"); }
 
 cad::document& drawing_fixture::doc() const {
-  cad::application* app = cad::running_application();
+  cad::application* app = cad::connection().attach();
   if (!app || !app->active_document()) throw std::runtime_error("no drawing");
   return *app->active_document();
 }

@@ -6,6 +6,7 @@
 
 #include "drawing/diagram_context.h"
 #include "drawing_fixture.h"
+#include "platform/cad/test_access.h"
 #include "platform/failures.h"
 #include "platform/code_page.h"
 #include "platform/program_folder.h"
@@ -168,30 +169,30 @@ TEST_F(drawing_run, failures_end_the_run_with_their_message) {
     drawing_fixture g;
     g.options.speed_vertical_scale = c.speed_scale;
     g.state.layout.diagram_top = 123;
-    if (c.missing_member) cad::start_application().remove_member(c.missing_member);
+    if (c.missing_member) cad::test_access::remove_member(cad::connection().start(), c.missing_member);
     EXPECT_FALSE(yxsdt(1, g.options, setting_numbers(g.options), g.shell, g.geometry, g.results, g.state)) << c.name;
     ASSERT_EQ(g.shell.messages.size(), 1u) << c.name;
     EXPECT_EQ(g.shell.messages[0].text, c.expected_message) << c.name;
     EXPECT_EQ(g.shell.messages[0].title, "错误") << c.name;
     EXPECT_EQ(g.shell.messages[0].icon, message_icon::critical) << c.name;
     EXPECT_EQ(g.state.layout.diagram_top, 123) << c.name;
-    cad::quit_application();
+    cad::test_access::quit_application();
   }
 }
 
 TEST_F(drawing_run, keeps_what_was_drawn_before_a_missing_member) {
-  cad::start_application().remove_member("SetWidth");
+  cad::test_access::remove_member(cad::connection().start(), "SetWidth");
   EXPECT_FALSE(run());
   // The ruler cells are the first polylines with a width: the speed diagram and band table are there.
   EXPECT_FALSE(testing::on_layer(f.model(), "速度图").empty());
   EXPECT_FALSE(testing::on_layer(f.model(), "纵断面图").empty());
   EXPECT_TRUE(testing::on_layer(f.model(), "分段类型").empty());
-  cad::quit_application();
+  cad::test_access::quit_application();
 }
 
 TEST_F(drawing_run, no_cad_program_shows_its_description_then_the_unknown_error) {
-  cad::quit_application();
-  cad::fail_next_start("CAD cannot start");
+  cad::test_access::quit_application();
+  cad::test_access::fail_next_start("CAD cannot start");
   EXPECT_FALSE(run());
   ASSERT_EQ(f.shell.messages.size(), 2u);
   EXPECT_EQ(f.shell.messages[0].text, "CAD cannot start");
@@ -202,11 +203,11 @@ TEST_F(drawing_run, no_cad_program_shows_its_description_then_the_unknown_error)
 TEST_F(drawing_run, a_missing_visible_is_ignored_while_attaching) {
   // Attaching stopped at the first failing step, so a CAD program without Visible ended the run
   // with the unknown-error message although the run itself never needs that member.
-  cad::start_application().remove_member("Visible");
+  cad::test_access::remove_member(cad::connection().start(), "Visible");
   EXPECT_TRUE(run());
   EXPECT_TRUE(f.shell.messages.empty());
   EXPECT_EQ(f.shell.activated.size(), 2u);
-  cad::quit_application();
+  cad::test_access::quit_application();
 }
 
 TEST_F(drawing_run, command_writes_and_opens_the_drawing) {

@@ -424,7 +424,7 @@ namespace yxsd::testing {
 
 void expect_read_back_as_drawn(const std::string& python, const std::string& path) {
   const cad::document* drawn = nullptr;
-  for (const auto& d : cad::running_application()->documents())
+  for (const auto& d : cad::connection().attach()->documents())
     if (d->saved_path() == path) drawn = d.get();
   ASSERT_NE(drawn, nullptr) << path;
   const dxf_readback r = read_back(python, path);

@@ -5,6 +5,7 @@
 #include "drawing/drawing_run.h"
 #include "drawing_fixture.h"
 #include "dxf_readback.h"
+#include "platform/cad/test_access.h"
 
 namespace yxsd {
 namespace {
@@ -251,7 +252,7 @@ TEST_F(sheet_split, unusable_sheet_lengths_draw_nothing) {
     drawing_fixture g;
     testing::set_segments(g.results, {0, 20000}, {"平直"});
     g.options.sheet_length = length;
-    cad::application& app = cad::start_application();
+    cad::application& app = cad::connection().start();
     const std::size_t documents = app.documents().size();
     xpcmdbutton7_click(g.options, g.shell, g.geometry, g.results, g.state);
     ASSERT_EQ(g.shell.messages.size(), 1u) << length;
@@ -274,13 +275,13 @@ TEST_F(sheet_split, a_failed_run_stops_before_the_sheets) {
 
 TEST_F(sheet_split, a_missing_member_in_the_sheet_steps_is_reported) {
   f.options.sheet_length = "1000";
-  cad::start_application().remove_member("CopyObjects");
+  cad::test_access::remove_member(cad::connection().start(), "CopyObjects");
   split();
   ASSERT_EQ(f.shell.messages.size(), 1u);
   EXPECT_EQ(f.shell.messages[0].text, "程序仅支持R2000以上版本！");
   EXPECT_EQ(f.shell.messages[0].icon, message_icon::critical);
   EXPECT_EQ(f.shell.opened.size(), 1u);
-  cad::quit_application();
+  cad::test_access::quit_application();
 }
 
 }  // namespace

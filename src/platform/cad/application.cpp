@@ -3,19 +3,21 @@
 #include <optional>
 
 #include "platform/cad/cad.h"
+#include "platform/cad/test_access.h"
 #include "platform/failures.h"
 
 namespace yxsd::cad {
 namespace {
 
-std::unique_ptr<application>& running() {
-  static std::unique_ptr<application> app;
-  return app;
-}
+// The process's CAD program, reached only by connection and test_access.
+struct process_program {
+  std::unique_ptr<application> running;
+  std::optional<std::string> start_failure;  // the description the next start fails with
+};
 
-std::optional<std::string>& start_failure() {
-  static std::optional<std::string> description;
-  return description;
+process_program& program() {
+  static process_program one;
+  return one;
 }
 
 }  // namespace
@@ -54,20 +56,27 @@ document& application::add_document(const std::string& template_path) {
   return *active_;
 }
 
-application* running_application() { return running().get(); }
-
-application& start_application() {
-  if (start_failure()) {
-    std::string description = *start_failure();
-    start_failure().reset();
-    throw automation_error(description);
-  }
-  if (!running()) running() = std::make_unique<application>();
-  return *running();
+application* connection::attach() {
+  acad_app = program().running.get();
+  return acad_app;
 }
 
-void quit_application() { running().reset(); }
+application& connection::start() {
+  process_program& p = program();
+  if (p.start_failure) {
+    std::string description = *p.start_failure;
+    p.start_failure.reset();
+    throw automation_error(description);
+  }
+  if (!p.running) p.running.reset(new application());
+  acad_app = p.running.get();
+  return *acad_app;
+}
 
-void fail_next_start(const std::string& description) { start_failure() = description; }
+void test_access::quit_application() { program().running.reset(); }
+
+void test_access::fail_next_start(const std::string& description) { program().start_failure = description; }
+
+void test_access::remove_member(application& app, const std::string& member) { app.missing_.insert(member); }
 
 }  // namespace yxsd::cad

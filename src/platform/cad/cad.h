@@ -6,8 +6,9 @@
 //
 // Names follow the automation objects (AddLine -> add_line, SendCommand -> send_command).
 // Symbol names (styles, layers, blocks, selection sets) are not case-sensitive, as in CAD.
-// Every failure of an operation throws automation_error; an operation that the program
-// lacks (see application::remove_member) throws missing_member_error. Texts are UTF-8.
+// Every failure of an operation throws automation_error; an operation that an older program
+// lacks throws missing_member_error. Texts are UTF-8. The program is reached only through a
+// connection; tests reach what no command does through test_access.h.
 #include <memory>
 #include <optional>
 #include <set>
@@ -306,7 +307,6 @@ class document {
 
   const std::string& name() const { return name_; }
   const std::string& template_path() const { return template_path_; }
-  application& owner() const { return *application_; }
   void activate();  // Activate
 
   block& model_space();  // ModelSpace
@@ -383,10 +383,9 @@ class document {
   std::string saved_path_;
 };
 
-// The running CAD program. There is at most one per process.
+// The running CAD program: at most one per process, made by connection::start.
 class application {
  public:
-  application();
   application(const application&) = delete;
   application& operator=(const application&) = delete;
   ~application();
@@ -400,31 +399,31 @@ class application {
   document* active_document() const { return active_; }       // ActiveDocument; none at start
   const std::vector<std::unique_ptr<document>>& documents() const { return documents_; }
 
-  // Test hook: emulate an older program that lacks a member, by its automation name; calling
-  // it then throws missing_member_error. The names: Visible, Caption, FullName, Documents, Add,
-  // Activate, TextStyles, Layers, ActiveLayer, Blocks, SelectionSets, Select, CopyObjects,
-  // AddLine, AddLightWeightPolyline, SetWidth, AddCircle, AddPoint, AddText, ScaleFactor,
-  // StyleName, Rotation, VerticalAlignment, HorizontalAlignment, TextAlignmentPoint, Color,
-  // LineWeight, InsertBlock, Regen, SendCommand.
-  void remove_member(const std::string& member) { missing_.insert(member); }
-  void require(const char* member) const;
-
  private:
   friend class document;
+  friend struct connection;
+  friend struct test_access;
+  application();
+  // Throws missing_member_error when this program lacks the member (test_access::remove_member).
+  void require(const char* member) const;
+
   bool visible_ = false;
   std::vector<std::unique_ptr<document>> documents_;
   document* active_ = nullptr;
   std::set<std::string> missing_;
 };
 
-// The running application, or nothing when none runs (attach).
-application* running_application();
-// Starts the application when none runs (create) and returns the running one; throws
-// automation_error when it cannot start (see fail_next_start).
-application& start_application();
-// Test hooks: end the running application (the user closed the CAD program); make the next
-// start fail with this description.
-void quit_application();
-void fail_next_start(const std::string& description);
+// A drawing command's connection to the CAD program. The program lives for the whole process:
+// the first command that finds none running starts it, later ones attach to it.
+struct connection {
+  // GetObject: holds the running program and returns it; nothing when none runs.
+  application* attach();
+  // CreateObject: starts the program when none runs, holds it and returns it; throws
+  // automation_error when it cannot start.
+  application& start();
+
+  application* acad_app = nullptr;  // the program held, nothing before attach or start
+  document* acad_doc = nullptr;     // the drawing being made
+};
 
 }  // namespace yxsd::cad

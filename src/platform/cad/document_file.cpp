@@ -9,8 +9,8 @@ namespace yxsd::cad {
 
 std::string saved_drawing_message(const std::string& path) { return written_document_message("图形", path); }
 
-std::optional<std::string> finish_document(desktop& shell) {
-  application* app = running_application();
+std::optional<std::string> finish_document(connection& program, desktop& shell) {
+  application* app = program.acad_app;
   if (!app || !app->active_document() || !app->active_document()->unsaved()) return std::nullopt;
   document& drawing = *app->active_document();
   std::string path;

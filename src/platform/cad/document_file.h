@@ -14,11 +14,12 @@ namespace yxsd::cad {
 void write_dxf(const document& drawing, const std::string& path);
 
 // The end of every drawing command, also when it failed part way: when the active document
-// has unsaved changes, writes it to the next free "DrawingN.dxf" of the documents folder and
-// opens it with the default program; when nothing can open it, shows "图形已保存为 <path>，没有可以打开它的程序。".
+// of the program the connection holds has unsaved changes, writes it to the next free
+// "DrawingN.dxf" of the documents folder and opens it with the default program; when nothing
+// can open it, shows "图形已保存为 <path>，没有可以打开它的程序。".
 // Returns the file written, or nothing when there was nothing new to write.
 // A failure of the writer throws automation_error.
-std::optional<std::string> finish_document(desktop& shell);
+std::optional<std::string> finish_document(connection& program, desktop& shell);
 
 // The message shown when no program opens the written drawing.
 std::string saved_drawing_message(const std::string& path);

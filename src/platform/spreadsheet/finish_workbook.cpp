@@ -9,9 +9,10 @@ namespace yxsd {
 
 std::string workbook_saved_message(const std::string& path) { return written_document_message("表格", path); }
 
-std::vector<std::string> finish_application(application& app, desktop& desk) {
+std::vector<std::string> finish_workbook(spreadsheet_connection& connection, desktop& desk) {
   std::vector<std::string> written;
-  if (!app.visible()) return written;
+  if (!connection.xl_app || !connection.xl_app->visible()) return written;
+  application& app = *connection.xl_app;
   for (int i = 0; i < app.workbook_count(); ++i) {
     workbook& book = app.book(i);
     if (!book.written_path().empty()) continue;
@@ -29,11 +30,6 @@ std::vector<std::string> finish_application(application& app, desktop& desk) {
     show_written_document(desk, "表格", path);
   }
   return written;
-}
-
-std::vector<std::string> finish_workbook(spreadsheet_connection& connection, desktop& desk) {
-  if (!connection.xl_app) return {};
-  return finish_application(*connection.xl_app, desk);
 }
 
 }  // namespace yxsd

@@ -219,9 +219,9 @@ class workbook {
   std::string written_path_;
 };
 
+// The spreadsheet program, made by spreadsheet_connection::start.
 class application {
  public:
-  application() = default;
   application(const application&) = delete;
   application& operator=(const application&) = delete;
 
@@ -242,15 +242,22 @@ class application {
   workbook& book(int index) { return *books_.at(static_cast<std::size_t>(index)); }
 
  private:
+  friend struct spreadsheet_connection;
+  application() = default;
+
   bool visible_ = false;
   std::vector<std::unique_ptr<workbook>> books_;
   int active_ = -1;
 };
 
-// The table commands' connection: the application of the current run, its workbook and the sheet
-// being written. A new run replaces the application; the previous one was shown when its run ended.
+// The table commands' connection to the spreadsheet program: the application of the current run,
+// its workbook and the sheet being written.
 struct spreadsheet_connection {
-  std::unique_ptr<application> xl_app;
+  // CreateObject: a new, hidden application without workbooks in place of the previous one, which
+  // was shown when its run ended; the previous workbook and sheet are forgotten.
+  application& start();
+
+  std::unique_ptr<application> xl_app;  // nothing before the first start
   workbook* xl_book = nullptr;
   worksheet* xl_sheet = nullptr;
 };
@@ -258,12 +265,11 @@ struct spreadsheet_connection {
 // The message shown when no program opens the written workbook.
 std::string workbook_saved_message(const std::string& path);
 
-// End of a table command, also after a failure: every workbook of a visible application that has
-// not been written yet is written to next_document_path("Book", ".xlsx") and opened with the
-// default program; when nothing opens it, a message names the file. An application that was never
-// made visible shows nothing. Returns the paths written. Throws automation_error (or file_error
-// for the documents folder) when a file cannot be written.
-std::vector<std::string> finish_application(application& app, desktop& desk);
+// End of a table command, also after a failure: when the connection's application is visible,
+// each of its workbooks not written yet is written to next_document_path("Book", ".xlsx") and
+// opened with the default program; when nothing opens it, a message names the file. No
+// application, or one never made visible, shows nothing. Returns the paths written. Throws
+// automation_error (or file_error for the documents folder) when a file cannot be written.
 std::vector<std::string> finish_workbook(spreadsheet_connection& connection, desktop& desk);
 
 }  // namespace yxsd

@@ -71,4 +71,11 @@ std::string application::caption() const {
   return caption;
 }
 
+application& spreadsheet_connection::start() {
+  xl_app.reset(new application());
+  xl_book = nullptr;
+  xl_sheet = nullptr;
+  return *xl_app;
+}
+
 }  // namespace yxsd

@@ -9,6 +9,7 @@
 
 #include "cad_test_files.h"
 #include "platform/cad/cad.h"
+#include "platform/cad/test_access.h"
 #include "platform/failures.h"
 
 namespace yxsd::cad {
@@ -26,16 +27,19 @@ std::string refusal(F operation) {
 
 class cad_model : public ::testing::Test {
  protected:
-  void SetUp() override { quit_application(); }
-  void TearDown() override { quit_application(); }
-  document& new_drawing() { return start_application().add_document("acad.dwt"); }
+  void SetUp() override { test_access::quit_application(); }
+  void TearDown() override { test_access::quit_application(); }
+  document& new_drawing() { return program.start().add_document("acad.dwt"); }
+
+  connection program;
 };
 
 TEST_F(cad_model, the_application_lives_until_it_is_closed_and_later_commands_attach_to_it) {
-  EXPECT_EQ(running_application(), nullptr);
-  application& first = start_application();
-  EXPECT_EQ(running_application(), &first);
-  EXPECT_EQ(&start_application(), &first);
+  EXPECT_EQ(program.attach(), nullptr);
+  application& first = program.start();
+  connection later;
+  EXPECT_EQ(later.attach(), &first);
+  EXPECT_EQ(&later.start(), &first);
   EXPECT_EQ(first.active_document(), nullptr);
   document& one = first.add_document("a.dwt");
   document& two = first.add_document("b.dwt");
@@ -46,15 +50,15 @@ TEST_F(cad_model, the_application_lives_until_it_is_closed_and_later_commands_at
   one.activate();
   EXPECT_EQ(first.active_document(), &one);
   EXPECT_EQ(first.full_name().substr(first.full_name().size() - 9), "/acad.exe");
-  quit_application();
-  EXPECT_EQ(running_application(), nullptr);
+  test_access::quit_application();
+  EXPECT_EQ(later.attach(), nullptr);
 }
 
 TEST_F(cad_model, a_start_that_fails_reports_the_platform_description_once) {
-  fail_next_start("无法创建对象");
-  EXPECT_EQ(refusal([] { start_application(); }), "无法创建对象");
-  EXPECT_EQ(running_application(), nullptr);
-  EXPECT_NO_THROW(start_application());
+  test_access::fail_next_start("无法创建对象");
+  EXPECT_EQ(refusal([&] { program.start(); }), "无法创建对象");
+  EXPECT_EQ(program.attach(), nullptr);
+  EXPECT_NO_THROW(program.start());
 }
 
 TEST_F(cad_model, names_in_either_letter_case_name_one_style_layer_block_and_set) {
@@ -241,10 +245,10 @@ TEST_F(cad_model, a_block_cannot_hold_a_reference_to_itself) {
 
 TEST_F(cad_model, an_older_program_without_a_member_raises_the_missing_member_error) {
   document& drawing = new_drawing();
-  drawing.owner().remove_member("AddLightWeightPolyline");
+  test_access::remove_member(*program.acad_app, "AddLightWeightPolyline");
   drawing.model_space().add_line({0, 0, 0}, {1, 1, 0});
   EXPECT_THROW(drawing.model_space().add_lightweight_polyline({0, 0, 1, 1}), missing_member_error);
-  drawing.owner().remove_member("TextAlignmentPoint");
+  test_access::remove_member(*program.acad_app, "TextAlignmentPoint");
   text& t = drawing.model_space().add_text("a", {0, 0, 0}, 1);
   t.set_vertical_alignment(1);
   try {

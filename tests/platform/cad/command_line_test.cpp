@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/cad/cad.h"
+#include "platform/cad/test_access.h"
 #include "platform/failures.h"
 #include "platform/number_text.h"
 
@@ -13,11 +14,11 @@ namespace {
 class command_line : public ::testing::Test {
  protected:
   void SetUp() override {
-    quit_application();
-    drawing = &start_application().add_document("acad.dwt");
+    test_access::quit_application();
+    drawing = &program.start().add_document("acad.dwt");
     drawing->add_block({0, 0, 0}, "Kestro").add_line({0, 0, 0}, {10, 10, 0});
   }
-  void TearDown() override { quit_application(); }
+  void TearDown() override { test_access::quit_application(); }
 
   std::string refusal(const std::string& command_text) {
     try {
@@ -28,6 +29,7 @@ class command_line : public ::testing::Test {
     return "accepted";
   }
 
+  connection program;
   document* drawing = nullptr;
 };
 
@@ -126,7 +128,7 @@ TEST_F(command_line, xclip_needs_a_block_reference_as_the_last_entity) {
 }
 
 TEST_F(command_line, a_program_without_send_command_raises_the_missing_member_error) {
-  drawing->owner().remove_member("SendCommand");
+  test_access::remove_member(*program.acad_app, "SendCommand");
   EXPECT_THROW(drawing->send_command("zoom\re\r"), missing_member_error);
 }
 

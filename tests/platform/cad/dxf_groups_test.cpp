@@ -9,6 +9,7 @@
 #include "cad_test_files.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/document_file.h"
+#include "platform/cad/test_access.h"
 #include "platform/code_page.h"
 #include "platform/failures.h"
 
@@ -22,10 +23,10 @@ using testing::values;
 class dxf_groups : public ::testing::Test {
  protected:
   void SetUp() override {
-    quit_application();
-    drawing = &start_application().add_document("acad.dwt");
+    test_access::quit_application();
+    drawing = &connection().start().add_document("acad.dwt");
   }
-  void TearDown() override { quit_application(); }
+  void TearDown() override { test_access::quit_application(); }
 
   std::vector<group> written() {
     std::string path = folder.file("groups.dxf");

@@ -8,6 +8,7 @@
 #include "cad_test_files.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/document_file.h"
+#include "platform/cad/test_access.h"
 
 namespace yxsd::cad {
 namespace {
@@ -17,8 +18,8 @@ using testing::temp_folder;
 
 class dxf_read_back : public ::testing::Test {
  protected:
-  void SetUp() override { quit_application(); }
-  void TearDown() override { quit_application(); }
+  void SetUp() override { test_access::quit_application(); }
+  void TearDown() override { test_access::quit_application(); }
 
   std::vector<std::string> written_and_read(const document& drawing) {
     std::string path = folder.file("drawing.dxf");
@@ -46,7 +47,7 @@ class dxf_read_back : public ::testing::Test {
 };
 
 TEST_F(dxf_read_back, strip_reads_back_as_drawn_without_audit_findings) {
-  application& app = start_application();
+  application& app = connection().start();
   document& drawing = app.add_document("/opt/cad\\TEMPLATE\\acad.dwt");
   text_style& style = drawing.add_text_style("Kestro");
   style.set_font_file("fsdb_e.shx");
@@ -110,7 +111,7 @@ TEST_F(dxf_read_back, strip_reads_back_as_drawn_without_audit_findings) {
 }
 
 TEST_F(dxf_read_back, sheets_are_clipped_inserts_of_one_block) {
-  application& app = start_application();
+  application& app = connection().start();
   document& drawing = app.add_document("acad.dwt");
   drawing.add_text_style("Kestro");
   block& model = drawing.model_space();
@@ -169,7 +170,7 @@ TEST_F(dxf_read_back, sheets_are_clipped_inserts_of_one_block) {
 
 TEST_F(dxf_read_back, characters_beyond_gbk_read_back_unchanged) {
   // The euro sign went out as the GBK byte 0x80, which a GBK reader turns into no character.
-  application& app = start_application();
+  application& app = connection().start();
   document& drawing = app.add_document("acad.dwt");
   drawing.set_active_layer(drawing.add_layer("速度图"));
   drawing.model_space().add_text("速度€ 한글 𠀀", {0, 0, 0}, 1);

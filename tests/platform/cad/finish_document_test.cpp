@@ -8,6 +8,7 @@
 #include "cad_test_files.h"
 #include "platform/cad/cad.h"
 #include "platform/cad/document_file.h"
+#include "platform/cad/test_access.h"
 #include "platform/failures.h"
 #include "platform/program_folder.h"
 #include "support/scripted_desktop.h"
@@ -25,19 +26,20 @@ std::string contents(const std::string& path) {
 class finish_document_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    quit_application();
+    test_access::quit_application();
     set_documents_folder(folder.path());
   }
-  void TearDown() override { quit_application(); }
+  void TearDown() override { test_access::quit_application(); }
 
+  connection program;
   testing::temp_folder folder;
   yxsd::testing::scripted_desktop shell;
 };
 
 TEST_F(finish_document_test, the_drawing_goes_to_a_new_file_that_is_opened) {
-  document& drawing = start_application().add_document("acad.dwt");
+  document& drawing = program.start().add_document("acad.dwt");
   drawing.model_space().add_line({0, 0, 0}, {1, 1, 0});
-  std::optional<std::string> path = finish_document(shell);
+  std::optional<std::string> path = finish_document(program, shell);
   ASSERT_TRUE(path);
   std::filesystem::path written(*path);
   EXPECT_EQ(written.parent_path(), std::filesystem::path(folder.path()));
@@ -48,14 +50,14 @@ TEST_F(finish_document_test, the_drawing_goes_to_a_new_file_that_is_opened) {
   EXPECT_TRUE(shell.messages.empty());
   EXPECT_EQ(drawing.saved_path(), *path);
   // Nothing new since: nothing more to write.
-  EXPECT_FALSE(finish_document(shell));
+  EXPECT_FALSE(finish_document(program, shell));
   EXPECT_EQ(shell.opened.size(), 1u);
 }
 
 TEST_F(finish_document_test, when_nothing_opens_the_file_a_message_names_it) {
-  start_application().add_document("acad.dwt");
+  program.start().add_document("acad.dwt");
   shell.open_succeeds = false;
-  std::optional<std::string> path = finish_document(shell);
+  std::optional<std::string> path = finish_document(program, shell);
   ASSERT_TRUE(path);
   ASSERT_EQ(shell.messages.size(), 1u);
   EXPECT_EQ(shell.messages[0].text, "图形已保存为 " + *path + "，没有可以打开它的程序。");
@@ -65,11 +67,11 @@ TEST_F(finish_document_test, when_nothing_opens_the_file_a_message_names_it) {
 
 TEST_F(finish_document_test, an_existing_file_is_never_replaced) {
   for (int n = 1; n <= 20; ++n) std::ofstream(folder.file("Drawing" + std::to_string(n) + ".dxf")) << "mine " << n;
-  application& app = start_application();
+  application& app = program.start();
   app.add_document("acad.dwt");
-  std::optional<std::string> first = finish_document(shell);
+  std::optional<std::string> first = finish_document(program, shell);
   app.add_document("acad.dwt");
-  std::optional<std::string> second = finish_document(shell);
+  std::optional<std::string> second = finish_document(program, shell);
   ASSERT_TRUE(first && second);
   EXPECT_NE(*first, *second);
   for (int n = 1; n <= 20; ++n) {
@@ -81,17 +83,18 @@ TEST_F(finish_document_test, an_existing_file_is_never_replaced) {
 }
 
 TEST_F(finish_document_test, without_a_running_program_or_a_drawing_nothing_is_written) {
-  EXPECT_FALSE(finish_document(shell));
-  start_application();
-  EXPECT_FALSE(finish_document(shell));
+  program.attach();
+  EXPECT_FALSE(finish_document(program, shell));
+  program.start();
+  EXPECT_FALSE(finish_document(program, shell));
   EXPECT_TRUE(shell.events.empty());
 }
 
 TEST_F(finish_document_test, a_folder_that_cannot_be_made_is_an_automation_error) {
   std::ofstream(folder.file("plain-file")) << "x";
   set_documents_folder(folder.file("plain-file/drawings"));
-  document& drawing = start_application().add_document("acad.dwt");
-  EXPECT_THROW(finish_document(shell), automation_error);
+  document& drawing = program.start().add_document("acad.dwt");
+  EXPECT_THROW(finish_document(program, shell), automation_error);
   EXPECT_TRUE(drawing.unsaved());
   EXPECT_TRUE(shell.opened.empty());
 }

@@ -81,7 +81,8 @@ TEST(Worksheet, RefusesNamesTheFileCannotHold) {
 }
 
 TEST(Application, GivesTheActiveWorkbookOnlyAfterOneWasAdded) {
-  application app;
+  spreadsheet_connection xl;
+  application& app = xl.start();
   EXPECT_FALSE(app.visible());
   EXPECT_EQ(failure_of([&] { app.active_workbook(); }), "表格程序中没有打开的工作簿");
   EXPECT_EQ(failure_of([&] { app.add_sheet(); }), "表格程序中没有打开的工作簿");

@@ -82,8 +82,7 @@ class XlsxFile : public ::testing::Test {
 TEST_F(XlsxFile, HoldsWhatTheTableCommandsSet) {
   SKIP_WITHOUT_OPENPYXL();
   spreadsheet_connection xl;
-  xl.xl_app = std::make_unique<application>();
-  xl.xl_app->set_visible(true);
+  xl.start().set_visible(true);
   xl.xl_app->add_workbook();
   xl.xl_book = &xl.xl_app->active_workbook();
   for (const char* name : {"大货车－返向", "小客车－返向"}) {
@@ -201,11 +200,12 @@ TEST_F(XlsxFile, KeepsTheFormatOfEachCellOfAColumn) {
 TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
   SKIP_WITHOUT_OPENPYXL();
   std::ofstream(documents.file("Book1.xlsx")) << "someone else's file";
-  application app;
+  spreadsheet_connection xl;
+  application& app = xl.start();
   app.set_visible(true);
   app.add_workbook().sheet(0).cells(1, 1).set_value(1);
   app.add_workbook().sheet(0).cells(1, 1).set_value(2);
-  std::vector<std::string> written = finish_application(app, desk);
+  std::vector<std::string> written = finish_workbook(xl, desk);
   ASSERT_EQ(written.size(), 2u);
   EXPECT_EQ(desk.opened, written);
   for (const std::string& path : written) EXPECT_NE(path, documents.file("Book1.xlsx"));
@@ -214,16 +214,17 @@ TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
   EXPECT_EQ(read_xlsx(written[0])->get("cell", "Sheet1", "A1"), "n\t1.0");
   EXPECT_EQ(read_xlsx(written[1])->get("cell", "Sheet1", "A1"), "n\t2.0");
   // A second end of the command writes nothing more.
-  EXPECT_TRUE(finish_application(app, desk).empty());
+  EXPECT_TRUE(finish_workbook(xl, desk).empty());
   EXPECT_EQ(desk.opened.size(), 2u);
 }
 
 TEST_F(XlsxFile, NamesTheFileWhenNothingOpensIt) {
   desk.open_succeeds = false;
-  application app;
+  spreadsheet_connection xl;
+  application& app = xl.start();
   app.set_visible(true);
   app.add_workbook();
-  std::vector<std::string> written = finish_application(app, desk);
+  std::vector<std::string> written = finish_workbook(xl, desk);
   ASSERT_EQ(written.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(written[0]));
   ASSERT_EQ(desk.messages.size(), 1u);
@@ -233,9 +234,9 @@ TEST_F(XlsxFile, NamesTheFileWhenNothingOpensIt) {
 }
 
 TEST_F(XlsxFile, ShowsNothingOfAnApplicationNeverMadeVisible) {
-  application app;
-  app.add_workbook();
-  EXPECT_TRUE(finish_application(app, desk).empty());
+  spreadsheet_connection hidden;
+  hidden.start().add_workbook();
+  EXPECT_TRUE(finish_workbook(hidden, desk).empty());
   spreadsheet_connection none;
   EXPECT_TRUE(finish_workbook(none, desk).empty());
   EXPECT_TRUE(desk.events.empty());
