@@ -230,7 +230,7 @@ TEST(profile_drawing, vertical_curves_of_the_file_are_drawn_when_not_used) {
 
 // The CAD program's drawings, 0 before the first run.
 std::size_t open_drawings() {
-  const cad::application* app = cad::running_application();
+  const cad::application* app = cad::connection().attach();
   return app ? app->documents().size() : 0;
 }
 
