@@ -113,8 +113,6 @@ struct xlsx_case {
   const char* separator;  // the bottom line of every page but the last
 };
 
-class tables_xlsx_file : public ::testing::TestWithParam<xlsx_case> {};
-
 void expect_cells_as_written(const worksheet& sheet, const xlsx_dump& file) {
   std::size_t written = 0;
   for (const auto& [where, content] : sheet.contents()) {
@@ -217,6 +215,8 @@ void expect_page_setup(const std::string& s, const xlsx_dump& file) {
   EXPECT_EQ(file.get("paper", s), "8\tlandscape");
   EXPECT_EQ(file.get("titles", s), "$1:$2");
 }
+
+class tables_xlsx_file : public ::testing::TestWithParam<xlsx_case> {};
 
 TEST_P(tables_xlsx_file, reads_back_as_written) {
   if (!xlsx_reader_available()) GTEST_SKIP() << "python3 with openpyxl is missing";
