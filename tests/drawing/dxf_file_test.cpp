@@ -2,19 +2,49 @@
 // or fixes, and layers, style, blocks, texts and clips as drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drawing/drawing_run.h"
 #include "drawing/sheet_split.h"
 #include "drawing_fixture.h"
+#include "dxf_readback.h"
 
 namespace yxsd {
 namespace {
 
 using testing::drawing_fixture;
+using testing::dxf_readback;
+using testing::dumped_texts;
+using testing::json;
 
-using testing::command_result;
+// The names of a table's entries, in the order of the file.
+std::vector<std::string> names(const json& table) {
+  std::vector<std::string> found;
+  for (const json& entry : table.items) found.push_back(entry["name"].text);
+  return found;
+}
 
-command_result check_dxf(const std::string& python, const std::string& path) {
-  return testing::run_command(python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' '" + path + "'");
+const json& style_named(const json& dump, const std::string& name) {
+  for (const json& s : dump["styles"].items)
+    if (s["name"].text == name) return s;
+  return dump["no such style"];
+}
+
+// The block references of model space, of one block unless the name is empty.
+std::vector<const json*> inserts(const json& dump, const std::string& block = "") {
+  std::vector<const json*> found;
+  for (const json& e : dump["modelspace"].items)
+    if (e["type"].text == "INSERT" && (block.empty() || e["name"].text == block)) found.push_back(&e);
+  return found;
+}
+
+bool has_clip(const json& dump, double x0, double y0, double x1, double y1) {
+  const std::vector<const json*> all = inserts(dump);
+  return std::any_of(all.begin(), all.end(), [&](const json* e) {
+    const json& c = (*e)["clip"];
+    return c.size() == 2 && c[0][0].number == x0 && c[0][1].number == y0 && c[1][0].number == x1 &&
+           c[1][1].number == y1;
+  });
 }
 
 class dxf_file : public ::testing::Test {
@@ -24,15 +54,10 @@ class dxf_file : public ::testing::Test {
     if (python.empty()) GTEST_SKIP() << "python3 with ezdxf is not available";
     f.add_title_block();
   }
-  command_result written() {
+  dxf_readback written() {
     EXPECT_TRUE(f.shell.messages.empty());
     if (f.shell.opened.size() != 1) return {};
-    return check_dxf(python, f.shell.opened[0]);
-  }
-  static std::size_t count(const std::string& haystack, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1)) ++n;
-    return n;
+    return testing::read_back(python, f.shell.opened[0]);
   }
   std::string python;
   drawing_fixture f;
@@ -40,29 +65,35 @@ class dxf_file : public ::testing::Test {
 
 TEST_F(dxf_file, strip_reads_back_and_audits_clean) {
   xpcmdbutton6_click(f.options, f.shell, f.geometry, f.results, f.state);
-  const command_result r = written();
-  ASSERT_EQ(r.exit_code, 0) << r.output;
-  EXPECT_NE(r.output.find("\"dxfversion\": \"AC1015\""), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("\"速度图\", \"纵断面图\", \"分段类型\", \"页码\""), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("\"Kestro\": [\"fsdb_e.shx\", \"fsdb.shx\"]"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("\"text\": \"正向运行速度图（小客车、大货车）\", \"style\": \"Kestro\""), std::string::npos);
-  EXPECT_NE(r.output.find("\"text\": \"K0+000~K2+500\""), std::string::npos);
-  EXPECT_NE(r.output.find("\"text\": \"坡度(%)/坡长(m)\""), std::string::npos);
-  EXPECT_EQ(count(r.output, "\"type\": \"INSERT\""), 1u) << r.output;
+  const dxf_readback r = written();
+  ASSERT_EQ(r.exit_code, 0) << r.output.substr(0, 2000);
+  const json& d = r.dump;
+  EXPECT_EQ(d["dxfversion"].text, "AC1015");
+  const std::vector<std::string> layers = names(d["layers"]);
+  const std::vector<std::string> drawn = {"速度图", "纵断面图", "分段类型", "页码"};
+  EXPECT_NE(std::search(layers.begin(), layers.end(), drawn.begin(), drawn.end()), layers.end());
+  EXPECT_EQ(style_named(d, "Kestro")["font"].text, "fsdb_e.shx");
+  EXPECT_EQ(style_named(d, "Kestro")["bigfont"].text, "fsdb.shx");
+  const std::vector<const json*> title = dumped_texts(d["modelspace"], "正向运行速度图（小客车、大货车）");
+  EXPECT_TRUE(std::any_of(title.begin(), title.end(), [](const json* t) { return (*t)["style"].text == "Kestro"; }));
+  EXPECT_FALSE(dumped_texts(d["modelspace"], "K0+000~K2+500").empty());
+  EXPECT_FALSE(dumped_texts(d["modelspace"], "坡度(%)/坡长(m)").empty());
+  EXPECT_EQ(inserts(d).size(), 1u);
 }
 
 TEST_F(dxf_file, sheets_read_back_with_their_clips) {
   f.options.sheet_length = "1000";
   xpcmdbutton7_click(f.options, f.shell, f.geometry, f.results, f.state);
-  const command_result r = written();
-  ASSERT_EQ(r.exit_code, 0) << r.output;
-  EXPECT_NE(r.output.find("\"Kestro\""), std::string::npos);
-  EXPECT_EQ(count(r.output, "\"name\": \"Kestro\""), 5u) << r.output;
-  EXPECT_EQ(count(r.output, "\"type\": \"INSERT\""), 8u) << r.output;
+  const dxf_readback r = written();
+  ASSERT_EQ(r.exit_code, 0) << r.output.substr(0, 2000);
+  const json& d = r.dump;
+  EXPECT_FALSE(style_named(d, "Kestro").is_null());
+  EXPECT_EQ(inserts(d, "Kestro").size(), 5u);
+  EXPECT_EQ(inserts(d).size(), 8u);
   // Sheet 2's stretch: 21000..22000 wide, from the frame bottom 277 mm up.
-  EXPECT_NE(r.output.find("\"clip\": [[21000.0, -100.0], [22000.0, 13750.0]]"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("\"clip\": [[-1750.0, -100.0], [1000.0, 12875.0]]"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("\"text\": \"K2+000~K2+500\""), std::string::npos);
+  EXPECT_TRUE(has_clip(d, 21000, -100, 22000, 13750));
+  EXPECT_TRUE(has_clip(d, -1750, -100, 1000, 12875));
+  EXPECT_FALSE(dumped_texts(d["modelspace"], "K2+000~K2+500").empty());
 }
 
 }  // namespace

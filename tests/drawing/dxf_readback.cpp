@@ -355,8 +355,7 @@ json parse_json(const std::string& source) { return json_parser(source).whole();
 
 dxf_readback read_back(const std::string& python, const std::string& path) {
   dxf_readback r;
-  const command_result run =
-      run_command(python + " '" + std::string(YXSD_TEST_DATA) + "/../drawing/check_dxf.py' --dump '" + path + "' 2>&1");
+  const command_result run = run_reader(python, file_reader::dxf_json, path);
   r.exit_code = run.exit_code;
   r.output = run.output;
   try {

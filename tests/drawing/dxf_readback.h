@@ -1,5 +1,5 @@
 #pragma once
-// A written drawing read back with ezdxf (check_dxf.py --dump) into a small JSON tree, and the
+// A written drawing read back with ezdxf (read_dxf.py --json) into a small JSON tree, and the
 // round trip: every layer, style, block, entity, text, colour, line weight and clip of the
 // in-memory drawing against what the file holds.
 #include <map>
@@ -30,12 +30,12 @@ struct json {
 json parse_json(const std::string& source);
 
 struct dxf_readback {
-  int exit_code = -1;  // of check_dxf.py: 0 read and audited clean
+  int exit_code = -1;  // of read_dxf.py: 0 read and audited clean
   std::string output;  // its output, for failure messages
   json dump;           // null when the output was no JSON
 };
 
-// Reads the file with check_dxf.py --dump through `python`.
+// Reads the file with read_dxf.py --json through `python`.
 dxf_readback read_back(const std::string& python, const std::string& path);
 
 // Where the file differs from the drawing, one line per difference; empty when it reads back

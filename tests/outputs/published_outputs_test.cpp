@@ -34,8 +34,6 @@ using namespace yxsd::testing;
 namespace fs = std::filesystem;
 
 const std::string expected_root = YXSD_TEST_DATA "/outputs";
-const std::string xlsx_reader = YXSD_TEST_DATA "/../platform/spreadsheet/read_xlsx.py";
-const std::string dxf_reader = YXSD_TEST_DATA "/../platform/cad/read_dxf.py";
 
 struct output_case {
   const char* name;   // also the folder of its expected files
@@ -99,9 +97,9 @@ std::string input_stem(const output_case& c) {
 
 // What a published file holds, as a real reader sees it; the test's own folder reads as a
 // fixed name so that the dump does not depend on where the test ran.
-std::string read_with(const std::string& python, const std::string& script, const std::string& path,
+std::string read_with(const std::string& python, file_reader reader, const std::string& path,
                       const std::string& folder) {
-  const command_result read = run_command(python + " '" + script + "' '" + path + "' 2>&1");
+  const command_result read = run_reader(python, reader, path);
   EXPECT_EQ(read.exit_code, 0) << path << "\n" << read.output;
   std::string text = read.output;
   for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
@@ -206,9 +204,9 @@ TEST_P(published_outputs, are_the_expected_ones) {
     const std::string path = speed_file_path(folder + "/", options.speed_file_prefix, sc);
     expect_same(c.name, speed_names[static_cast<int>(sc)], fs::exists(path) ? read_file_bytes(path) : "(not written)\n");
   }
-  expect_same(c.name, "tables.txt.gz", read_with(xlsx_python, xlsx_reader, screen.opened[0], folder));
-  expect_same(c.name, "strip.txt.gz", read_with(dxf_python, dxf_reader, screen.opened[1], folder));
-  expect_same(c.name, "sheets.txt.gz", read_with(dxf_python, dxf_reader, screen.opened[2], folder));
+  expect_same(c.name, "tables.txt.gz", read_with(xlsx_python, file_reader::xlsx, screen.opened[0], folder));
+  expect_same(c.name, "strip.txt.gz", read_with(dxf_python, file_reader::dxf, screen.opened[1], folder));
+  expect_same(c.name, "sheets.txt.gz", read_with(dxf_python, file_reader::dxf, screen.opened[2], folder));
 }
 
 INSTANTIATE_TEST_SUITE_P(routes, published_outputs, ::testing::ValuesIn(cases()),

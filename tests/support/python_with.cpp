@@ -8,6 +8,18 @@
 #include <map>
 
 namespace yxsd::testing {
+namespace {
+
+std::string shell_quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+}  // namespace
 
 std::optional<std::string> python_with(const std::string& module) {
   static std::map<std::string, std::optional<std::string>> found;
@@ -34,6 +46,12 @@ command_result run_command(const std::string& command) {
   const int status = pclose(pipe);
   result.exit_code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+command_result run_reader(const std::string& python, file_reader reader, const std::string& path) {
+  const char* script = reader == file_reader::xlsx ? YXSD_XLSX_READER : YXSD_DXF_READER;
+  const char* options = reader == file_reader::dxf_json ? " --json" : "";
+  return run_command(python + " " + shell_quoted(script) + options + " " + shell_quoted(path) + " 2>&1");
 }
 
 }  // namespace yxsd::testing

@@ -1,6 +1,6 @@
 #pragma once
 // Real readers for the written files are python modules (openpyxl, ezdxf); the tests call them
-// through small scripts and skip when no python3 has the module.
+// through the two scripts beside this header and skip when no python3 has the module.
 #include <optional>
 #include <string>
 
@@ -17,5 +17,20 @@ struct command_result {
 
 // Runs the command through the shell and collects its standard output.
 command_result run_command(const std::string& command);
+
+// What a reader prints for a file.
+enum class file_reader {
+  xlsx,      // read_xlsx.py (openpyxl): one tab-separated line per fact of the workbook
+  dxf,       // read_dxf.py (ezdxf): one line per header value, layer, style, block and entity
+  dxf_json,  // read_dxf.py --json: all of the drawing as one JSON tree
+};
+
+// Exit status of a reader whose python lacks its module. Both exit with 2 for a file they cannot
+// read; read_dxf.py with 1 when the audit of the drawing found errors or made fixes.
+inline constexpr int reader_module_missing = 3;
+
+// Runs the reader through `python` (one that has its module) on the file; its errors are in the
+// output too.
+command_result run_reader(const std::string& python, file_reader reader, const std::string& path);
 
 }  // namespace yxsd::testing

@@ -48,9 +48,8 @@ std::vector<std::string> values(const std::vector<group>& groups, int code) {
 std::optional<std::vector<std::string>> read_with_ezdxf(const std::string& path) {
   const std::optional<std::string> python = yxsd::testing::python_with("ezdxf");
   if (!python) return std::nullopt;
-  std::string script = std::string(YXSD_TEST_DATA) + "/../platform/cad/read_dxf.py";
-  const yxsd::testing::command_result run = yxsd::testing::run_command(*python + " '" + script + "' '" + path + "' 2>&1");
-  if (run.exit_code == 3) return std::nullopt;
+  const yxsd::testing::command_result run = yxsd::testing::run_reader(*python, yxsd::testing::file_reader::dxf, path);
+  if (run.exit_code == yxsd::testing::reader_module_missing) return std::nullopt;
   const std::string& out = run.output;
   std::vector<std::string> lines;
   std::size_t start = 0;

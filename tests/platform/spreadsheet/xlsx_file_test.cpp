@@ -13,7 +13,7 @@
 #include "platform/spreadsheet/xlsx_failure.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_folder.h"
-#include "xlsx_dump.h"
+#include "support/xlsx_dump.h"
 
 namespace yxsd {
 namespace {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Dump what an .xlsx file holds, one tab-separated line per fact, for the spreadsheet tests.
+"""Dumps what an .xlsx file holds as openpyxl reads it, one tab-separated line per fact: sheets,
+cells with their values and styles, merges, widths, heights and page set-up.
 
-Usage: read_xlsx.py FILE       (exit 3 when openpyxl is missing, 2 when the file cannot be read)
+Usage: read_xlsx.py FILE
+Exit status 0 when read, 2 when the file cannot be read, 3 when openpyxl is missing.
 """
 import posixpath
 import sys

@@ -14,7 +14,12 @@ struct xlsx_dump {
 
   // The fact's fields, or "(missing)".
   std::string get(const std::string& kind, const std::string& sheet = "", const std::string& where = "") const;
+  // Every fact of one kind on one sheet: where ("B3", "C", "500", ...) -> the remaining fields.
+  std::map<std::string, std::string> on_sheet(const std::string& kind, const std::string& sheet) const;
 };
+
+// A field of the dump with its escapes (of backslashes, line feeds and tabs) undone.
+std::string undumped_text(const std::string& text);
 
 // True when a python3 with openpyxl is there to read files back.
 bool xlsx_reader_available();

@@ -1,4 +1,4 @@
-#include "xlsx_dump.h"
+#include "support/xlsx_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,6 @@
 
 namespace yxsd::testing {
 namespace {
-
-const char* const reader_script = YXSD_TEST_DATA "/../platform/spreadsheet/read_xlsx.py";
-
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
-  }
-  return out + "'";
-}
 
 std::vector<std::string> split_tabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -57,6 +46,27 @@ std::string xlsx_dump::get(const std::string& kind, const std::string& sheet, co
   return found == facts.end() ? "(missing)" : found->second;
 }
 
+std::map<std::string, std::string> xlsx_dump::on_sheet(const std::string& kind, const std::string& sheet) const {
+  const std::string prefix = kind + "\t" + sheet + "\t";
+  std::map<std::string, std::string> found;
+  for (auto at = facts.lower_bound(prefix); at != facts.end() && at->first.starts_with(prefix); ++at)
+    found.emplace(at->first.substr(prefix.size()), at->second);
+  return found;
+}
+
+std::string undumped_text(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char escaped = text[++i];
+    out += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+  }
+  return out;
+}
+
 bool xlsx_reader_available() { return python_with("openpyxl").has_value(); }
 
 std::optional<xlsx_dump> read_xlsx(const std::string& path) {
@@ -65,7 +75,7 @@ std::optional<xlsx_dump> read_xlsx(const std::string& path) {
     ADD_FAILURE() << "no python3 with openpyxl to read " << path;
     return std::nullopt;
   }
-  const command_result run = run_command(*python + " " + quoted(reader_script) + " " + quoted(path) + " 2>&1");
+  const command_result run = run_reader(*python, file_reader::xlsx, path);
   if (run.exit_code != 0) {
     ADD_FAILURE() << "openpyxl cannot read " << path << ":\n" << run.output;
     return std::nullopt;
