@@ -1,5 +1,6 @@
 #include "drawing/sheet_split.h"
 
+#include "drawing/diagram_colours.h"
 #include "drawing/diagram_context.h"
 #include "drawing/drawing_run.h"
 #include "drawing/drawing_state.h"
@@ -51,15 +52,15 @@ struct sheet_layout {
   }
 
   void cut_lines(double x) const {
-    add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, 5, 50);
-    add_coloured_line(c.space(), {x, c.y(140) + c.mm(10)}, {x, c.y(140) + c.mm(67.5)}, 5, 50);
+    add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, frame_colour, 50);
+    add_coloured_line(c.space(), {x, c.y(140) + c.mm(10)}, {x, c.y(140) + c.mm(67.5)}, frame_colour, 50);
   }
 
   void curve_circles(bool at_end, double shift) const {
     auto circle_at = [&](const speed_plot_list& list) {
       const int i = at_end ? list.plot_count : 1;
       add_coloured_circle(c.space(), {list.plot_x(i) + shift, c.y(list.plot_speed(i))},
-                          c.mm(c.layout.node_circle_radius), 2);
+                          c.mm(c.layout.node_circle_radius), node_circle_colour);
     };
     if (!trucks_only(c.options)) circle_at(drawn_list(c.results, c.options, true));
     circle_at(drawn_list(c.results, c.options, false));
@@ -122,12 +123,12 @@ void lay_out_sheets(const settings& options, const setting_numbers& numbers, con
 void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz, double zhzz,
           double szymzs, double bv, double ii) {
   auto at = [&](double px, double py) { return drawing_point{deltax + px * bv, deltay + py * bv}; };
-  add_coloured_line(space, at(330, 267), at(330, 277), 150);
-  add_coloured_line(space, at(355, 272), at(355, 277), 150);
-  add_coloured_line(space, at(330, 267), at(380, 267), 150);
-  add_coloured_line(space, at(330, 272), at(380, 272), 150);
+  add_coloured_line(space, at(330, 267), at(330, 277), page_box_colour);
+  add_coloured_line(space, at(355, 272), at(355, 277), page_box_colour);
+  add_coloured_line(space, at(330, 267), at(380, 267), page_box_colour);
+  add_coloured_line(space, at(330, 272), at(380, 272), page_box_colour);
   auto label = [&](const std::string& s, double px, double py) {
-    add_convention_text(space, s, at(px, py), 3.5 * bv, 150, std::nullopt, v_middle, h_center);
+    add_convention_text(space, s, at(px, py), 3.5 * bv, page_box_colour, std::nullopt, v_middle, h_center);
   };
   label("第          页", 342.5, 274.5);
   label("共          页", 367.5, 274.5);
