@@ -35,10 +35,30 @@ void draw_frame_rules_and_titles(const diagram_context& c) {
 
   const double x = c.x0 - c.mm(15);
   const double h = c.layout.band_title_height;
-  add_diagram_text(c, "分段图", {x, band_y(c, 7.5)}, h, caption_colour, 0, v_middle, h_center);
-  add_diagram_text(c, "直线及平曲线", {x, band_y(c, segment_band_top + 8.75)}, h, caption_colour, 0, v_middle, h_center);
-  add_diagram_text(c, "里程桩号", {x, band_y(c, 40)}, h, caption_colour, 0, v_middle, h_center);
-  add_diagram_text(c, "坡度(%)/坡长(m)", {x, band_y(c, grade_band_middle)}, h, caption_colour, 0, v_middle, h_center);
+  add_diagram_text(c, "分段图",
+                   {.at = {x, band_y(c, 7.5)},
+                    .height = h,
+                    .colour = caption_colour,
+                    .vertical = v_align::middle,
+                    .horizontal = h_align::center});
+  add_diagram_text(c, "直线及平曲线",
+                   {.at = {x, band_y(c, segment_band_top + 8.75)},
+                    .height = h,
+                    .colour = caption_colour,
+                    .vertical = v_align::middle,
+                    .horizontal = h_align::center});
+  add_diagram_text(c, "里程桩号",
+                   {.at = {x, band_y(c, 40)},
+                    .height = h,
+                    .colour = caption_colour,
+                    .vertical = v_align::middle,
+                    .horizontal = h_align::center});
+  add_diagram_text(c, "坡度(%)/坡长(m)",
+                   {.at = {x, band_y(c, grade_band_middle)},
+                    .height = h,
+                    .colour = caption_colour,
+                    .vertical = v_align::middle,
+                    .horizontal = h_align::center});
   c.doc.regen(0);
 }
 
@@ -46,7 +66,8 @@ void draw_segment_band(const diagram_context& c) {
   const segment_table& s = c.results.segments;
   add_coloured_line(c.space(), {c.x0, band_y(c, 5)}, {c.xN, band_y(c, 5)}, band_rule_colour);
   for (int k = 2; k <= s.seg_boundary_count - 1; ++k)
-    add_coloured_line(c.space(), {s.seg_boundary(k), band_y(c, 5)}, {s.seg_boundary(k), band_y(c, 10)}, band_line_colour, 40);
+    add_coloured_line(c.space(), {s.seg_boundary(k), band_y(c, 5)}, {s.seg_boundary(k), band_y(c, 10)},
+                      band_line_colour, 40);
   c.doc.regen(0);
   c.doc.regen(0);
 }
@@ -82,8 +103,11 @@ void draw_radius_labels(const diagram_context& c) {
   for (int i = 2; i <= a.jd_count - 1; ++i) {
     const double qz = a.qz_chain(i);
     if (c.x0 < qz && qz < c.xN)
-      add_diagram_text(c, radius_label(a.jd_radius(i)), {qz, yA + c.mm(0.2 * c.layout.radius_label_height)},
-                       c.layout.radius_label_height, label_colour, 0, v_bottom, h_center);
+      add_diagram_text(c, radius_label(a.jd_radius(i)),
+                       {.at = {qz, yA + c.mm(0.2 * c.layout.radius_label_height)},
+                        .height = c.layout.radius_label_height,
+                        .colour = label_colour,
+                        .horizontal = h_align::center});
   }
   c.doc.regen(0);
 }
@@ -98,11 +122,19 @@ void draw_main_point_labels(const diagram_context& c) {
   for (int i = 2; i <= a.jd_count - 1; ++i) {
     const double zh = a.zh_chain(i), hz = a.hz_chain(i);
     if (c.x0 - 0.001 < zh && zh < c.xN + 0.001)
-      add_diagram_text(c, chain_to_plus_text(b, zh), {zh, y}, h, label_colour, half_pi, zh - c.x0 < half_text ? v_top : v_middle,
-                       h_left);
+      add_diagram_text(c, chain_to_plus_text(b, zh),
+                       {.at = {zh, y},
+                        .height = h,
+                        .colour = label_colour,
+                        .rotation = half_pi,
+                        .vertical = zh - c.x0 < half_text ? v_align::top : v_align::middle});
     if (c.x0 - 0.001 < hz && hz < c.xN + 0.001)
-      add_diagram_text(c, chain_to_plus_text(b, hz), {hz, y}, h, label_colour, half_pi,
-                       c.xN - hz < half_text ? v_bottom : v_middle, h_left);
+      add_diagram_text(c, chain_to_plus_text(b, hz),
+                       {.at = {hz, y},
+                        .height = h,
+                        .colour = label_colour,
+                        .rotation = half_pi,
+                        .vertical = c.xN - hz < half_text ? v_align::bottom : v_align::middle});
   }
   c.doc.regen(0);
 }
@@ -111,12 +143,20 @@ void draw_station_band(const diagram_context& c) {
   const chainage_break_table& b = c.geometry.breaks;
   const double y = band_y(c, alignment_band_top);
   const double h = c.layout.station_label_height;
-  add_diagram_text(c, chain_to_k_text(b, c.x0), {c.x0, y}, h, label_colour, half_pi, v_top, h_left);
-  add_diagram_text(c, chain_to_k_text(b, c.xN), {c.xN, y}, h, label_colour, half_pi, v_bottom, h_left);
+  add_diagram_text(
+      c, chain_to_k_text(b, c.x0),
+      {.at = {c.x0, y}, .height = h, .colour = label_colour, .rotation = half_pi, .vertical = v_align::top});
+  add_diagram_text(c, chain_to_k_text(b, c.xN),
+                   {.at = {c.xN, y}, .height = h, .colour = label_colour, .rotation = half_pi});
   const double tick_top = y + c.mm(c.layout.alignment_band_height / 8);
   for (const kilometre_post& post : kilometre_posts(b, c.x0, c.xN)) {
     add_coloured_line(c.space(), {post.chain, y}, {post.chain, tick_top}, band_tick_colour);
-    add_diagram_text(c, post.label, {post.chain, tick_top}, h, label_colour, half_pi, v_middle, h_left);
+    add_diagram_text(c, post.label,
+                     {.at = {post.chain, tick_top},
+                      .height = h,
+                      .colour = label_colour,
+                      .rotation = half_pi,
+                      .vertical = v_align::middle});
   }
   c.doc.regen(0);
 }
@@ -128,10 +168,16 @@ void draw_grade_piece(const diagram_context& c, double a, double b, double g) {
   add_coloured_line(c.space(), {a, rising ? low : high}, {b, rising ? high : low}, band_line_colour);
   const drawing_point m{(a + b) / 2, band_y(c, grade_band_middle)};
   const double h = c.layout.grade_label_height;
-  add_diagram_text(c, format_decimals(g * 100, 2), m, h, label_colour, 0, v_bottom, rising ? h_right : h_left);
+  add_diagram_text(
+      c, format_decimals(g * 100, 2),
+      {.at = m, .height = h, .colour = label_colour, .horizontal = rising ? h_align::right : h_align::left});
   const double length = b - a;
-  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3), m, h, label_colour, 0, v_top,
-                   rising ? h_left : h_right);
+  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3),
+                   {.at = m,
+                    .height = h,
+                    .colour = label_colour,
+                    .vertical = v_align::top,
+                    .horizontal = rising ? h_align::left : h_align::right});
 }
 
 void draw_grade_band(const diagram_context& c) {
@@ -144,8 +190,12 @@ void draw_grade_band(const diagram_context& c) {
     const double k = p.vip_chain(i);
     if (!(c.x0 < k && k < c.xN)) continue;
     add_coloured_line(c.space(), {k, band_y(c, station_band_top)}, {k, band_y(c, grade_band_top)}, band_line_colour);
-    add_diagram_text(c, chain_to_plus_text(b, k), {k, band_y(c, grade_band_middle)}, c.layout.vip_label_height, label_colour,
-                     half_pi, v_bottom, h_center);
+    add_diagram_text(c, chain_to_plus_text(b, k),
+                     {.at = {k, band_y(c, grade_band_middle)},
+                      .height = c.layout.vip_label_height,
+                      .colour = label_colour,
+                      .rotation = half_pi,
+                      .horizontal = h_align::center});
     draw_grade_piece(c, drawn == 0 ? c.x0 : p.vip_chain(i - 1), k, p.vip_grade(i - 1));
     ++drawn;
     last_drawn = k;
@@ -209,7 +259,8 @@ void draw_band_table(const diagram_context& c) {
   c.doc.regen(0);
   draw_frame_rules_and_titles(c);
   draw_segment_band(c);
-  add_coloured_line(c.space(), {c.x0, band_y(c, alignment_baseline)}, {c.xN, band_y(c, alignment_baseline)}, grid_colour, 0);
+  add_coloured_line(c.space(), {c.x0, band_y(c, alignment_baseline)}, {c.xN, band_y(c, alignment_baseline)},
+                    grid_colour, 0);
   draw_alignment_symbol(c);
   draw_radius_labels(c);
   draw_main_point_labels(c);
@@ -221,8 +272,11 @@ void draw_segment_type_names(const diagram_context& c) {
   const segment_table& s = c.results.segments;
   c.doc.regen(0);
   for (int k = 1; k <= s.seg_boundary_count - 1; ++k)
-    add_diagram_text(c, s.seg_type_name(k), {(s.seg_boundary(k) + s.seg_boundary(k + 1)) / 2, band_y(c, 6)}, 2.5, segment_type_colour,
-                     0, v_bottom, h_center);
+    add_diagram_text(c, s.seg_type_name(k),
+                     {.at = {(s.seg_boundary(k) + s.seg_boundary(k + 1)) / 2, band_y(c, 6)},
+                      .height = 2.5,
+                      .colour = segment_type_colour,
+                      .horizontal = h_align::center});
 }
 
 }  // namespace yxsd

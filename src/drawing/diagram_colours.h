@@ -4,8 +4,8 @@
 namespace yxsd {
 
 // Speed diagram.
-inline constexpr int frame_colour = 5;  // the frames of the speed diagram and the band table, the
-                                        // start point and the sheets' cut lines
+inline constexpr int frame_colour = 5;   // the frames of the speed diagram and the band table, the
+                                         // start point and the sheets' cut lines
 inline constexpr int grid_colour = 250;  // the speed grid and the straight-and-curve baseline
 inline constexpr int design_speed_colour = 3;
 inline constexpr int car_colour = 4;    // the car curve and its legend

@@ -69,10 +69,14 @@ void draw_ruler(const profile_mapping& m) {
   const double half_width = c.mm(c.layout.ruler_width / 2);
   for (int j = 1; j <= f.cells; ++j) {
     const double xc = c.x0 - c.mm(j % 2 == 0 ? 1.5 : 0.5);
-    cad::polyline& pl = add_coloured_polyline(c.space(), {{xc, yP + (j - 1) * cell}, {xc, yP + j * cell}}, ruler_colour);
+    cad::polyline& pl =
+        add_coloured_polyline(c.space(), {{xc, yP + (j - 1) * cell}, {xc, yP + j * cell}}, ruler_colour);
     pl.set_width(0, half_width, half_width);
-    add_diagram_text(c, format_plain(f.base + j * f.elevation_step), {c.x0 - c.mm(3), yP + j * cell},
-                     c.layout.ruler_text_height, caption_colour, 0, v_bottom, h_right);
+    add_diagram_text(c, format_plain(f.base + j * f.elevation_step),
+                     {.at = {c.x0 - c.mm(3), yP + j * cell},
+                      .height = c.layout.ruler_text_height,
+                      .colour = caption_colour,
+                      .horizontal = h_align::right});
   }
   add_coloured_line(c.space(), {outer, yT}, {c.x0, yT}, ruler_colour);
 }
@@ -81,11 +85,13 @@ void draw_scale_notes(const diagram_context& c, double yP) {
   const double x = c.x0 - c.mm(0.9 * c.layout.label_column_width);
   const double h = c.layout.ruler_text_height;
   const std::string H = "H " + format_plain(c.layout.draw_h_scale);
-  add_diagram_text(c, H, {x, yP + c.mm(7.5)}, h, caption_colour, 0, v_top, h_left);
-  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale), {x, yP + c.mm(8.5)}, h, caption_colour, 0, v_bottom, h_left);
-  add_diagram_text(c, H, {x, c.y(85) - c.mm(0.5)}, h, caption_colour, 0, v_top, h_left);
-  add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale), {x, c.y(85) + c.mm(0.5)}, h, caption_colour, 0, v_bottom,
-                   h_left);
+  add_diagram_text(c, H, {.at = {x, yP + c.mm(7.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale),
+                   {.at = {x, yP + c.mm(8.5)}, .height = h, .colour = caption_colour});
+  add_diagram_text(c, H,
+                   {.at = {x, c.y(85) - c.mm(0.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale),
+                   {.at = {x, c.y(85) + c.mm(0.5)}, .height = h, .colour = caption_colour});
 }
 
 void draw_grade_line(const profile_mapping& m, const grade_line& g) {

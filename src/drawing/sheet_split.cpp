@@ -100,8 +100,8 @@ struct sheet_layout {
 // Sheet boundaries from Text20; false after telling the user why the length cannot cut the range.
 bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, const run_results& results,
                             drawing_state& state) {
-  const sheet_plan plan = plan_sheet_boundaries(state.layout, numbers.sheet_length(),
-                                                first_boundary(results), last_boundary(results));
+  const sheet_plan plan =
+      plan_sheet_boundaries(state.layout, numbers.sheet_length(), first_boundary(results), last_boundary(results));
   if (plan == sheet_plan::ok) return true;
   shell.message_box(plan == sheet_plan::too_many_sheets ? too_many_sheets_message : bad_sheet_length_message,
                     sheet_data_title, message_icon::none);
@@ -111,8 +111,15 @@ bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, cons
 void lay_out_sheets(const settings& options, const setting_numbers& numbers, const route_geometry& geometry,
                     const run_results& results, drawing_state& state) {
   if (!state.connection.acad_doc) throw automation_error("no drawing");
-  const diagram_context c{options, numbers, state.layout, *state.connection.acad_doc, geometry, results, true,
-                          first_boundary(results), last_boundary(results)};
+  const diagram_context c{options,
+                          numbers,
+                          state.layout,
+                          *state.connection.acad_doc,
+                          geometry,
+                          results,
+                          true,
+                          first_boundary(results),
+                          last_boundary(results)};
   const sheet_layout sheets{c, checked_int(state.layout.sheet_boundary_count), state.layout.sheet_origin(c.x0),
                             state.layout.diagram_top, title_block_present()};
   sheets.draw();
@@ -128,7 +135,14 @@ void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, 
   add_coloured_line(space, at(330, 267), at(380, 267), page_box_colour);
   add_coloured_line(space, at(330, 272), at(380, 272), page_box_colour);
   auto label = [&](const std::string& s, double px, double py) {
-    add_convention_text(space, s, at(px, py), 3.5 * bv, page_box_colour, std::nullopt, v_middle, h_center);
+    add_convention_text(space, s,
+                        {.at = at(px, py),
+                         .height = 3.5,
+                         .colour = page_box_colour,
+                         .rotation = std::nullopt,
+                         .vertical = v_align::middle,
+                         .horizontal = h_align::center},
+                        bv);
   };
   label("第          页", 342.5, 274.5);
   label("共          页", 367.5, 274.5);
