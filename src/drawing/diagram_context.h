@@ -35,6 +35,7 @@ struct diagram_context {
   const settings& options;
   const setting_numbers& numbers;
   const drawing_layout& layout;
+  const sheet_plan& sheets;
   cad::document& doc;
   const route_geometry& geometry;
   const run_results& results;

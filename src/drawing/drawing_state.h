@@ -14,6 +14,7 @@ struct cad_connection {
 struct drawing_state {
   cad_connection connection;
   drawing_layout layout;
+  sheet_plan sheets;  // of the last sheet split
 };
 
 }  // namespace yxsd

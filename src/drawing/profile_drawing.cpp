@@ -62,11 +62,11 @@ void draw_ruler(const profile_mapping& m) {
   const diagram_context& c = m.c;
   const profile_frame& f = m.frame;
   const double yP = f.origin_y, yT = m.y(f.top);
-  const double outer = c.x0 - c.mm(c.layout.ruler_width);
+  const double outer = c.x0 - c.mm(diagram_size::ruler_width);
   add_coloured_line(c.space(), {c.x0, yP}, {c.x0, yT}, ruler_colour);
   add_coloured_line(c.space(), {outer, yP}, {outer, yT}, ruler_colour);
   const double cell = c.mm(c.layout.profile_grid_step);
-  const double half_width = c.mm(c.layout.ruler_width / 2);
+  const double half_width = c.mm(diagram_size::ruler_width / 2);
   for (int j = 1; j <= f.cells; ++j) {
     const double xc = c.x0 - c.mm(j % 2 == 0 ? 1.5 : 0.5);
     cad::polyline& pl =
@@ -74,7 +74,7 @@ void draw_ruler(const profile_mapping& m) {
     pl.set_width(0, half_width, half_width);
     add_diagram_text(c, format_plain(f.base + j * f.elevation_step),
                      {.at = {c.x0 - c.mm(3), yP + j * cell},
-                      .height = c.layout.ruler_text_height,
+                      .height = diagram_size::ruler_text_height,
                       .colour = caption_colour,
                       .horizontal = h_align::right});
   }
@@ -82,8 +82,8 @@ void draw_ruler(const profile_mapping& m) {
 }
 
 void draw_scale_notes(const diagram_context& c, double yP) {
-  const double x = c.x0 - c.mm(0.9 * c.layout.label_column_width);
-  const double h = c.layout.ruler_text_height;
+  const double x = c.x0 - c.mm(0.9 * diagram_size::label_column_width);
+  const double h = diagram_size::ruler_text_height;
   const std::string H = "H " + format_plain(c.layout.draw_h_scale);
   add_diagram_text(c, H, {.at = {x, yP + c.mm(7.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
   add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale),
@@ -119,7 +119,7 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
   const diagram_context& c = m.c;
   const profile_table& p = m.profile;
   const double yS = m.frame.origin_y + c.mm(5);
-  const double h = c.mm(c.layout.vc_symbol_height);
+  const double h = c.mm(diagram_size::vc_symbol_height);
   for (int i = 2; i <= p.vip_count - 1; ++i) {
     const double k = p.vip_chain(i);
     if (!(c.x0 < k && k < c.xN)) continue;
@@ -157,7 +157,7 @@ profile_frame draw_profile(const diagram_context& c) {
   }
   profile_mapping m{c, profile,
                     profile_band(emin, emax, c.layout.profile_grid_step / 1000 * c.layout.draw_profile_scale)};
-  m.frame.origin_y = c.layout.band_bottom() + c.mm(57.5);
+  m.frame.origin_y = c.layout.band_bottom() + c.mm(diagram_size::bands.top());
 
   draw_ruler(m);
   draw_scale_notes(c, m.frame.origin_y);

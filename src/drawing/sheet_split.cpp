@@ -6,7 +6,6 @@
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_boundaries.h"
 #include "geometry/route_geometry.h"
-#include "platform/checked_math.h"
 #include "platform/desktop.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -24,15 +23,15 @@ struct sheet_layout {
   double top;            // diagram_top
   bool title_block;
 
-  double boundary(int k) const { return c.layout.sheet_boundary(k); }
-  double sheet_shift(int k) const { return (k - 1) * c.mm(sheet_width_mm); }
+  double boundary(int k) const { return c.sheets.boundary(k); }
+  double sheet_shift(int k) const { return (k - 1) * c.mm(diagram_size::sheet_width); }
   double stretch_shift(int k) const { return c.x0 + sheet_shift(k) - boundary(k); }
 
   void send(const std::string& command) const { c.doc.send_command(command); }
 
   void zoom_to_sheets() const {
     send("zoom w\r" + command_corner(corner.x - c.mm(10), corner.y - c.mm(10)) + " " +
-         command_corner(corner.x + (m - 1) * c.mm(sheet_width_mm) + c.mm(10), top + c.mm(10)) + "\r");
+         command_corner(corner.x + (m - 1) * c.mm(diagram_size::sheet_width) + c.mm(10), top + c.mm(10)) + "\r");
   }
 
   void make_block() const {
@@ -51,16 +50,19 @@ struct sheet_layout {
     send("xclipframe\r0\r");
   }
 
+  // Across the speed frame and across the band table, both measured from the frame's top.
   void cut_lines(double x) const {
+    const double gap = diagram_size::band_gap;
     add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, frame_colour, 50);
-    add_coloured_line(c.space(), {x, c.y(140) + c.mm(10)}, {x, c.y(140) + c.mm(67.5)}, frame_colour, 50);
+    add_coloured_line(c.space(), {x, c.y(140) + c.mm(gap)}, {x, c.y(140) + c.mm(gap + diagram_size::bands.top())},
+                      frame_colour, 50);
   }
 
   void curve_circles(bool at_end, double shift) const {
     auto circle_at = [&](const speed_plot_list& list) {
       const int i = at_end ? list.plot_count : 1;
       add_coloured_circle(c.space(), {list.plot_x(i) + shift, c.y(list.plot_speed(i))},
-                          c.mm(c.layout.node_circle_radius), node_circle_colour);
+                          c.mm(diagram_size::node_circle_radius), node_circle_colour);
     };
     if (!trucks_only(c.options)) circle_at(drawn_list(c.results, c.options, true));
     circle_at(drawn_list(c.results, c.options, false));
@@ -100,10 +102,10 @@ struct sheet_layout {
 // Sheet boundaries from Text20; false after telling the user why the length cannot cut the range.
 bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, const run_results& results,
                             drawing_state& state) {
-  const sheet_plan plan =
-      plan_sheet_boundaries(state.layout, numbers.sheet_length(), first_boundary(results), last_boundary(results));
-  if (plan == sheet_plan::ok) return true;
-  shell.message_box(plan == sheet_plan::too_many_sheets ? too_many_sheets_message : bad_sheet_length_message,
+  const sheet_plan_result plan =
+      plan_sheet_boundaries(state.sheets, numbers.sheet_length(), first_boundary(results), last_boundary(results));
+  if (plan == sheet_plan_result::ok) return true;
+  shell.message_box(plan == sheet_plan_result::too_many_sheets ? too_many_sheets_message : bad_sheet_length_message,
                     sheet_data_title, message_icon::none);
   return false;
 }
@@ -111,18 +113,11 @@ bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, cons
 void lay_out_sheets(const settings& options, const setting_numbers& numbers, const route_geometry& geometry,
                     const run_results& results, drawing_state& state) {
   if (!state.connection.acad_doc) throw automation_error("no drawing");
-  const diagram_context c{options,
-                          numbers,
-                          state.layout,
-                          *state.connection.acad_doc,
-                          geometry,
-                          results,
-                          true,
-                          first_boundary(results),
-                          last_boundary(results)};
-  const sheet_layout sheets{c, checked_int(state.layout.sheet_boundary_count), state.layout.sheet_origin(c.x0),
-                            state.layout.diagram_top, title_block_present()};
-  sheets.draw();
+  const diagram_context c{options, numbers, state.layout, state.sheets, *state.connection.acad_doc, geometry, results,
+                          true, first_boundary(results), last_boundary(results)};
+  const sheet_layout layout{c, state.sheets.boundary_count, state.layout.sheet_origin(c.x0), state.layout.diagram_top,
+                            title_block_present()};
+  layout.draw();
 }
 
 }  // namespace

@@ -27,14 +27,14 @@ void draw_axis_numbers(const diagram_context& c) {
   for (int v = 20; v <= 140; v += 10)
     add_diagram_text(c, std::to_string(v),
                      {.at = {c.x0 - c.mm(1), c.y(v)},
-                      .height = c.layout.axis_number_height,
+                      .height = diagram_size::axis_number_height,
                       .colour = caption_colour,
                       .horizontal = h_align::right});
 }
 
 void draw_range_stations(const diagram_context& c) {
   const chainage_break_table& b = c.geometry.breaks;
-  const double h = c.layout.station_label_height;
+  const double h = diagram_size::station_label_height;
   add_diagram_text(
       c, chain_to_k_text(b, c.x0),
       {.at = {c.x0, c.y(22.5)}, .height = h, .colour = label_colour, .rotation = half_pi, .vertical = v_align::top});
@@ -47,7 +47,7 @@ void draw_kilometre_posts(const diagram_context& c) {
     add_coloured_line(c.space(), {post.chain, c.y(20)}, {post.chain, c.y(22.5)}, kilometre_tick_colour);
     add_diagram_text(c, post.label,
                      {.at = {post.chain, c.y(22.5)},
-                      .height = c.layout.station_label_height,
+                      .height = diagram_size::station_label_height,
                       .colour = label_colour,
                       .rotation = half_pi,
                       .vertical = v_align::middle});
@@ -64,7 +64,7 @@ void draw_curve(const diagram_context& c, const speed_plot_list& list, int colou
     const drawing_point p{list.plot_x(i), c.y(list.plot_speed(i))};
     vertices.push_back(p);
     if (!c.sheet_mode || (i != 1 && i != n))
-      add_coloured_circle(c.space(), p, c.mm(c.layout.node_circle_radius), node_circle_colour);
+      add_coloured_circle(c.space(), p, c.mm(diagram_size::node_circle_radius), node_circle_colour);
   }
   add_coloured_polyline(c.space(), vertices, colour, 40);
 }
@@ -79,14 +79,13 @@ void draw_titles_and_legends(const diagram_context& c) {
     bzyx(c, c.x0, c.xN);
     return;
   }
-  const drawing_layout& l = c.layout;
-  const int m = checked_int(l.sheet_boundary_count);
-  for (int i = 1; i <= m - 1; ++i) bzyx(c, l.sheet_boundary(i), l.sheet_boundary(i + 1));
+  const sheet_plan& s = c.sheets;
+  for (int i = 1; i <= s.boundary_count - 1; ++i) bzyx(c, s.boundary(i), s.boundary(i + 1));
 }
 
 // The legend's leader size: the drawing height of 8.35 km/h.
 double leader_size(const diagram_context& c) {
-  return 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
+  return 0.835 * diagram_size::speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
 }
 
 // One legend entry: a leader from the curve at P up or down to Q, a rule of width w, the text over it.
@@ -98,7 +97,7 @@ void legend_entry(const diagram_context& c, drawing_point p, double rise, double
   add_coloured_line(c.space(), {q.x + w, q.y}, q, colour);
   add_diagram_text(c, caption,
                    {.at = {q.x + w / 2, q.y + f * d},
-                    .height = c.layout.legend_text_height,
+                    .height = diagram_size::legend_text_height,
                     .colour = colour,
                     .horizontal = h_align::center});
 }
@@ -116,7 +115,7 @@ void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
   const double xm = bzqdzh / 2 + bzzdzh / 2;
   add_diagram_text(c, speed_diagram_title(c.options),
                    {.at = {xm, c.y(20) - c.mm(3)},
-                    .height = c.layout.title_text_height,
+                    .height = diagram_size::title_text_height,
                     .colour = caption_colour,
                     .vertical = v_align::top,
                     .horizontal = h_align::center});
@@ -131,7 +130,7 @@ void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
   if (!trucks_only(c.options)) {
     add_diagram_text(c, "设计速度+20km/h范围",
                      {.at = {bzqdzh + 3 * (bzzdzh - bzqdzh) / 8, c.y(vd + 20) + 0.1 * leader_size(c)},
-                      .height = c.layout.legend_text_height,
+                      .height = diagram_size::legend_text_height,
                       .colour = speed_range_colour,
                       .horizontal = h_align::center});
   }
@@ -146,7 +145,7 @@ void draw_speed_diagram(const diagram_context& c) {
   draw_titles_and_legends(c);
   add_diagram_text(c, "速度（km/h）",
                    {.at = {c.x0 - c.mm(8), c.y(85)},
-                    .height = c.layout.title_text_height,
+                    .height = diagram_size::title_text_height,
                     .colour = caption_colour,
                     .rotation = half_pi,
                     .horizontal = h_align::center});
