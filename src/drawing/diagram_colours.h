@@ -11,10 +11,10 @@ inline constexpr int design_speed_colour = 3;
 inline constexpr int car_colour = 4;    // the car curve and its legend
 inline constexpr int truck_colour = 6;  // the truck curve and its legend
 inline constexpr int node_circle_colour = 2;
-inline constexpr int speed_range_colour = 2;  // the label of the design speed's +20 km/h range
-inline constexpr int kilometre_tick_colour = 1;
-inline constexpr int caption_colour = 1;  // titles, axis and ruler numbers, scale notes
-inline constexpr int label_colour = 151;  // stations, kilometre posts, main points, radii and grades
+inline constexpr int speed_range_colour = 2;     // the label of the design speed's +20 km/h range
+inline constexpr int kilometre_tick_colour = 1;  // on the bottom of the speed frame
+inline constexpr int caption_colour = 1;         // titles, axis and ruler numbers, scale notes
+inline constexpr int label_colour = 151;         // stations, kilometre posts, main points, radii and grades
 
 // Band table.
 inline constexpr int band_rule_colour = 95;   // the rules between the bands and the title column

@@ -50,7 +50,8 @@ struct sheet_layout {
     send("xclipframe\r0\r");
   }
 
-  // Across the speed frame and across the band table, both measured from the frame's top.
+  // Across the speed frame and across the band table. Each end is one sum from the frame's top:
+  // band_bottom() plus a height can round to another number.
   void cut_lines(double x) const {
     const double gap = diagram_size::band_gap;
     add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, frame_colour, 50);
