@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/diagram_colours.h"
 #include "drawing/kilometre_posts.h"
 #include "geometry/route_geometry.h"
 #include "platform/number_text.h"
@@ -11,13 +12,16 @@
 namespace yxsd {
 namespace {
 
-// Heights above yB, paper mm.
-constexpr double segment_band_top = 15;
-constexpr double alignment_band_top = 32.5;
-constexpr double station_band_top = 47.5;
-constexpr double grade_band_top = 57.5;
-constexpr double grade_band_middle = 52.5;
-constexpr double alignment_baseline = 25.5;
+// Paper mm above yB.
+constexpr band_stack bands = diagram_size::bands;
+// Low enough in its band that a curve drawn above it stays clear of the band's top.
+constexpr double alignment_baseline =
+    bands.alignment.top - diagram_size::alignment_curve_offset - diagram_size::alignment_baseline_offset;
+// In the segment band: the line along it, the top of the boundary ticks that stand on it, and
+// the bottom of the segment type names.
+constexpr double segment_line = bands.segment.bottom + 5;
+constexpr double segment_tick_top = bands.segment.bottom + 10;
+constexpr double segment_name_bottom = bands.segment.bottom + 6;
 
 double band_y(const diagram_context& c, double mm_above_bottom) {
   return c.layout.band_bottom() + c.mm(mm_above_bottom);
@@ -25,33 +29,41 @@ double band_y(const diagram_context& c, double mm_above_bottom) {
 
 void draw_frame_rules_and_titles(const diagram_context& c) {
   cad::block& ms = c.space();
-  const double left = c.x0 - c.mm(c.layout.label_column_width);
-  const double yB = band_y(c, 0), yT = band_y(c, grade_band_top);
-  add_coloured_polyline(ms, {{left, yB}, {c.xN, yB}, {c.xN, yT}, {left, yT}, {left, yB}}, 5, 50);
-  for (double rule : {segment_band_top, alignment_band_top, station_band_top})
-    add_coloured_line(ms, {left, band_y(c, rule)}, {c.xN, band_y(c, rule)}, 95);
-  add_coloured_line(ms, {c.x0, yB}, {c.x0, yT}, 95);
+  const double left = c.x0 - c.mm(diagram_size::label_column_width);
+  const double yB = band_y(c, 0), yT = band_y(c, bands.top());
+  add_coloured_polyline(ms, {{left, yB}, {c.xN, yB}, {c.xN, yT}, {left, yT}, {left, yB}}, frame_colour, 50);
+  for (double rule : {bands.segment.top, bands.alignment.top, bands.station.top})
+    add_coloured_line(ms, {left, band_y(c, rule)}, {c.xN, band_y(c, rule)}, band_rule_colour);
+  add_coloured_line(ms, {c.x0, yB}, {c.x0, yT}, band_rule_colour);
 
-  const double x = c.x0 - c.mm(15);
-  const double h = c.layout.band_title_height;
-  add_diagram_text(c, "分段图", {x, band_y(c, 7.5)}, h, 1, 0, v_middle, h_center);
-  add_diagram_text(c, "直线及平曲线", {x, band_y(c, segment_band_top + 8.75)}, h, 1, 0, v_middle, h_center);
-  add_diagram_text(c, "里程桩号", {x, band_y(c, 40)}, h, 1, 0, v_middle, h_center);
-  add_diagram_text(c, "坡度(%)/坡长(m)", {x, band_y(c, grade_band_middle)}, h, 1, 0, v_middle, h_center);
+  const double x = c.x0 - c.mm(diagram_size::label_column_width / 2);
+  auto title = [&](const char* text, const band_span& band) {
+    add_diagram_text(c, text,
+                     {.at = {x, band_y(c, band.middle())},
+                      .height = diagram_size::band_title_height,
+                      .colour = caption_colour,
+                      .vertical = v_align::middle,
+                      .horizontal = h_align::center});
+  };
+  title("分段图", bands.segment);
+  title("直线及平曲线", bands.alignment);
+  title("里程桩号", bands.station);
+  title("坡度(%)/坡长(m)", bands.grade);
   c.doc.regen(0);
 }
 
 void draw_segment_band(const diagram_context& c) {
   const segment_table& s = c.results.segments;
-  add_coloured_line(c.space(), {c.x0, band_y(c, 5)}, {c.xN, band_y(c, 5)}, 95);
+  add_coloured_line(c.space(), {c.x0, band_y(c, segment_line)}, {c.xN, band_y(c, segment_line)}, band_rule_colour);
   for (int k = 2; k <= s.seg_boundary_count - 1; ++k)
-    add_coloured_line(c.space(), {s.seg_boundary(k), band_y(c, 5)}, {s.seg_boundary(k), band_y(c, 10)}, 6, 40);
+    add_coloured_line(c.space(), {s.seg_boundary(k), band_y(c, segment_line)},
+                      {s.seg_boundary(k), band_y(c, segment_tick_top)}, band_line_colour, 40);
   c.doc.regen(0);
   c.doc.regen(0);
 }
 
 void draw_alignment_symbol(const diagram_context& c) {
-  const alignment_symbol symbol = build_alignment_symbol(c.geometry.alignment, c.layout.alignment_curve_offset);
+  const alignment_symbol symbol = build_alignment_symbol(c.geometry.alignment, diagram_size::alignment_curve_offset);
   alignment_symbol drawn;
   auto keep = [&drawn](double chain, double offset) {
     ++drawn.count;
@@ -66,7 +78,7 @@ void draw_alignment_symbol(const diagram_context& c) {
   const double yA = band_y(c, alignment_baseline);
   std::vector<drawing_point> points;
   for (int k = 1; k <= drawn.count; ++k) points.push_back({drawn.chain(k), yA + c.mm(drawn.offset(k))});
-  add_coloured_polyline(c.space(), points, 6, 40);
+  add_coloured_polyline(c.space(), points, band_line_colour, 40);
   c.doc.regen(0);
 }
 
@@ -81,8 +93,11 @@ void draw_radius_labels(const diagram_context& c) {
   for (int i = 2; i <= a.jd_count - 1; ++i) {
     const double qz = a.qz_chain(i);
     if (c.x0 < qz && qz < c.xN)
-      add_diagram_text(c, radius_label(a.jd_radius(i)), {qz, yA + c.mm(0.2 * c.layout.radius_label_height)},
-                       c.layout.radius_label_height, 151, 0, v_bottom, h_center);
+      add_diagram_text(c, radius_label(a.jd_radius(i)),
+                       {.at = {qz, yA + c.mm(0.2 * diagram_size::radius_label_height)},
+                        .height = diagram_size::radius_label_height,
+                        .colour = label_colour,
+                        .horizontal = h_align::center});
   }
   c.doc.regen(0);
 }
@@ -91,46 +106,68 @@ void draw_radius_labels(const diagram_context& c) {
 void draw_main_point_labels(const diagram_context& c) {
   const alignment_table& a = c.geometry.alignment;
   const chainage_break_table& b = c.geometry.breaks;
-  const double y = band_y(c, segment_band_top);
-  const double h = c.layout.main_point_label_height;
+  const double y = band_y(c, bands.alignment.bottom);
+  const double h = diagram_size::main_point_label_height;
   const double half_text = c.mm(h / 2);
   for (int i = 2; i <= a.jd_count - 1; ++i) {
     const double zh = a.zh_chain(i), hz = a.hz_chain(i);
     if (c.x0 - 0.001 < zh && zh < c.xN + 0.001)
-      add_diagram_text(c, chain_to_plus_text(b, zh), {zh, y}, h, 151, half_pi, zh - c.x0 < half_text ? v_top : v_middle,
-                       h_left);
+      add_diagram_text(c, chain_to_plus_text(b, zh),
+                       {.at = {zh, y},
+                        .height = h,
+                        .colour = label_colour,
+                        .rotation = half_pi,
+                        .vertical = zh - c.x0 < half_text ? v_align::top : v_align::middle});
     if (c.x0 - 0.001 < hz && hz < c.xN + 0.001)
-      add_diagram_text(c, chain_to_plus_text(b, hz), {hz, y}, h, 151, half_pi,
-                       c.xN - hz < half_text ? v_bottom : v_middle, h_left);
+      add_diagram_text(c, chain_to_plus_text(b, hz),
+                       {.at = {hz, y},
+                        .height = h,
+                        .colour = label_colour,
+                        .rotation = half_pi,
+                        .vertical = c.xN - hz < half_text ? v_align::bottom : v_align::middle});
   }
   c.doc.regen(0);
 }
 
 void draw_station_band(const diagram_context& c) {
   const chainage_break_table& b = c.geometry.breaks;
-  const double y = band_y(c, alignment_band_top);
-  const double h = c.layout.station_label_height;
-  add_diagram_text(c, chain_to_k_text(b, c.x0), {c.x0, y}, h, 151, half_pi, v_top, h_left);
-  add_diagram_text(c, chain_to_k_text(b, c.xN), {c.xN, y}, h, 151, half_pi, v_bottom, h_left);
-  const double tick_top = y + c.mm(c.layout.alignment_band_height / 8);
+  const double y = band_y(c, bands.station.bottom);
+  const double h = diagram_size::station_label_height;
+  add_diagram_text(
+      c, chain_to_k_text(b, c.x0),
+      {.at = {c.x0, y}, .height = h, .colour = label_colour, .rotation = half_pi, .vertical = v_align::top});
+  add_diagram_text(c, chain_to_k_text(b, c.xN),
+                   {.at = {c.xN, y}, .height = h, .colour = label_colour, .rotation = half_pi});
+  const double tick_top = y + c.mm(diagram_size::band_height.alignment / 8);
   for (const kilometre_post& post : kilometre_posts(b, c.x0, c.xN)) {
-    add_coloured_line(c.space(), {post.chain, y}, {post.chain, tick_top}, 151);
-    add_diagram_text(c, post.label, {post.chain, tick_top}, h, 151, half_pi, v_middle, h_left);
+    add_coloured_line(c.space(), {post.chain, y}, {post.chain, tick_top}, band_tick_colour);
+    add_diagram_text(c, post.label,
+                     {.at = {post.chain, tick_top},
+                      .height = h,
+                      .colour = label_colour,
+                      .rotation = half_pi,
+                      .vertical = v_align::middle});
   }
   c.doc.regen(0);
 }
 
 // One grade diagonal from a to b (chainages) with its grade above and its length below.
 void draw_grade_piece(const diagram_context& c, double a, double b, double g) {
-  const double low = band_y(c, station_band_top), high = band_y(c, grade_band_top);
+  const double low = band_y(c, bands.grade.bottom), high = band_y(c, bands.grade.top);
   const bool rising = g > 0;
-  add_coloured_line(c.space(), {a, rising ? low : high}, {b, rising ? high : low}, 6);
-  const drawing_point m{(a + b) / 2, band_y(c, grade_band_middle)};
-  const double h = c.layout.grade_label_height;
-  add_diagram_text(c, format_decimals(g * 100, 2), m, h, 151, 0, v_bottom, rising ? h_right : h_left);
+  add_coloured_line(c.space(), {a, rising ? low : high}, {b, rising ? high : low}, band_line_colour);
+  const drawing_point m{(a + b) / 2, band_y(c, bands.grade.middle())};
+  const double h = diagram_size::grade_label_height;
+  add_diagram_text(
+      c, format_decimals(g * 100, 2),
+      {.at = m, .height = h, .colour = label_colour, .horizontal = rising ? h_align::right : h_align::left});
   const double length = b - a;
-  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3), m, h, 151, 0, v_top,
-                   rising ? h_left : h_right);
+  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3),
+                   {.at = m,
+                    .height = h,
+                    .colour = label_colour,
+                    .vertical = v_align::top,
+                    .horizontal = rising ? h_align::left : h_align::right});
 }
 
 void draw_grade_band(const diagram_context& c) {
@@ -142,9 +179,13 @@ void draw_grade_band(const diagram_context& c) {
     if (i == p.vip_count / 2) c.doc.regen(0);
     const double k = p.vip_chain(i);
     if (!(c.x0 < k && k < c.xN)) continue;
-    add_coloured_line(c.space(), {k, band_y(c, station_band_top)}, {k, band_y(c, grade_band_top)}, 6);
-    add_diagram_text(c, chain_to_plus_text(b, k), {k, band_y(c, grade_band_middle)}, c.layout.vip_label_height, 151,
-                     half_pi, v_bottom, h_center);
+    add_coloured_line(c.space(), {k, band_y(c, bands.grade.bottom)}, {k, band_y(c, bands.grade.top)}, band_line_colour);
+    add_diagram_text(c, chain_to_plus_text(b, k),
+                     {.at = {k, band_y(c, bands.grade.middle())},
+                      .height = diagram_size::vip_label_height,
+                      .colour = label_colour,
+                      .rotation = half_pi,
+                      .horizontal = h_align::center});
     draw_grade_piece(c, drawn == 0 ? c.x0 : p.vip_chain(i - 1), k, p.vip_grade(i - 1));
     ++drawn;
     last_drawn = k;
@@ -208,7 +249,8 @@ void draw_band_table(const diagram_context& c) {
   c.doc.regen(0);
   draw_frame_rules_and_titles(c);
   draw_segment_band(c);
-  add_coloured_line(c.space(), {c.x0, band_y(c, alignment_baseline)}, {c.xN, band_y(c, alignment_baseline)}, 250, 0);
+  add_coloured_line(c.space(), {c.x0, band_y(c, alignment_baseline)}, {c.xN, band_y(c, alignment_baseline)},
+                    grid_colour, 0);
   draw_alignment_symbol(c);
   draw_radius_labels(c);
   draw_main_point_labels(c);
@@ -220,8 +262,11 @@ void draw_segment_type_names(const diagram_context& c) {
   const segment_table& s = c.results.segments;
   c.doc.regen(0);
   for (int k = 1; k <= s.seg_boundary_count - 1; ++k)
-    add_diagram_text(c, s.seg_type_name(k), {(s.seg_boundary(k) + s.seg_boundary(k + 1)) / 2, band_y(c, 6)}, 2.5, 240,
-                     0, v_bottom, h_center);
+    add_diagram_text(c, s.seg_type_name(k),
+                     {.at = {(s.seg_boundary(k) + s.seg_boundary(k + 1)) / 2, band_y(c, segment_name_bottom)},
+                      .height = 2.5,
+                      .colour = segment_type_colour,
+                      .horizontal = h_align::center});
 }
 
 }  // namespace yxsd

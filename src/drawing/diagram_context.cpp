@@ -12,24 +12,29 @@ double last_boundary(const run_results& results) {
   return results.segments.seg_boundary(results.segments.seg_boundary_count);
 }
 
-cad::text& add_convention_text(cad::block& space, const std::string& content, drawing_point anchor, double height,
-                               int colour, std::optional<double> rotation, int vertical, int horizontal) {
-  const cad::point at{anchor.x, anchor.y, 0};
-  cad::text& t = space.add_text(content, at, height);
-  t.set_color(colour);
-  t.set_scale_factor(0.7);
-  t.set_style_name("kestro");
-  if (rotation) t.set_rotation(*rotation);
-  t.set_vertical_alignment(vertical);
-  t.set_horizontal_alignment(horizontal);
-  t.set_text_alignment_point(at);
-  return t;
+namespace {
+
+cad::text& add_text_of_height(cad::block& space, const std::string& content, const diagram_text& t, double height) {
+  const cad::point at{t.at.x, t.at.y, 0};
+  cad::text& text = space.add_text(content, at, height);
+  text.set_color(t.colour);
+  text.set_scale_factor(0.7);
+  text.set_style_name("kestro");
+  if (t.rotation) text.set_rotation(*t.rotation);
+  text.set_vertical_alignment(static_cast<int>(t.vertical));
+  text.set_horizontal_alignment(static_cast<int>(t.horizontal));
+  text.set_text_alignment_point(at);
+  return text;
 }
 
-cad::text& add_diagram_text(const diagram_context& c, const std::string& content, drawing_point anchor,
-                            double height_mm, int colour, std::optional<double> rotation, int vertical,
-                            int horizontal) {
-  return add_convention_text(c.space(), content, anchor, c.mm(height_mm), colour, rotation, vertical, horizontal);
+}  // namespace
+
+cad::text& add_convention_text(cad::block& space, const std::string& content, const diagram_text& t, double bv) {
+  return add_text_of_height(space, content, t, t.height * bv);
+}
+
+cad::text& add_diagram_text(const diagram_context& c, const std::string& content, const diagram_text& t) {
+  return add_text_of_height(c.space(), content, t, c.mm(t.height));
 }
 
 cad::line& add_coloured_line(cad::block& space, drawing_point from, drawing_point to, int colour,

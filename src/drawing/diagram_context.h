@@ -18,14 +18,24 @@ struct speed_plot_list;
 
 inline constexpr double half_pi = 1.57079632679489661923;  // rad: a text reading upwards
 
-// Alignment codes of the diagram's texts.
-enum text_vertical : int { v_bottom = 1, v_middle = 2, v_top = 3 };
-enum text_horizontal : int { h_left = 0, h_center = 1, h_right = 2 };
+using v_align = cad::vertical_alignment;
+using h_align = cad::horizontal_alignment;
+
+// How a text of the diagram looks and where it hangs; its content is given beside it.
+struct diagram_text {
+  drawing_point at;   // the alignment point
+  double height = 0;  // paper mm
+  int colour = cad::color_by_layer;
+  std::optional<double> rotation = 0;  // radians; none leaves the rotation unset (the page box)
+  v_align vertical = v_align::bottom;
+  h_align horizontal = h_align::left;
+};
 
 struct diagram_context {
   const settings& options;
   const setting_numbers& numbers;
   const drawing_layout& layout;
+  const sheet_plan& sheets;
   cad::document& doc;
   const route_geometry& geometry;
   const run_results& results;
@@ -42,13 +52,10 @@ struct diagram_context {
 double first_boundary(const run_results& results);
 double last_boundary(const run_results& results);
 
-// A text hung on its anchor by its alignment: height in paper mm; the rotation is left
-// unset when none is given (the page box).
-cad::text& add_diagram_text(const diagram_context& c, const std::string& content, drawing_point anchor,
-                            double height_mm, int colour, std::optional<double> rotation, int vertical, int horizontal);
-// The same on any block, with the height already in drawing units.
-cad::text& add_convention_text(cad::block& space, const std::string& content, drawing_point anchor, double height,
-                               int colour, std::optional<double> rotation, int vertical, int horizontal);
+// A text in the diagram's style and width factor, hung on its alignment point.
+cad::text& add_diagram_text(const diagram_context& c, const std::string& content, const diagram_text& t);
+// The same on any block, at bv drawing units per paper millimetre.
+cad::text& add_convention_text(cad::block& space, const std::string& content, const diagram_text& t, double bv);
 
 // A line in a colour, with a line weight when one is given.
 cad::line& add_coloured_line(cad::block& space, drawing_point from, drawing_point to, int colour,

@@ -1,6 +1,7 @@
 #include "drawing/drawing_run.h"
 
 #include "drawing/band_table.h"
+#include "drawing/diagram_colours.h"
 #include "drawing/diagram_context.h"
 #include "drawing/profile_drawing.h"
 #include "drawing/sheet_split.h"
@@ -40,14 +41,14 @@ void make_current(cad::document& doc, const char* name) { doc.set_active_layer(d
 void zoom_to_strip(const diagram_context& c) {
   const drawing_point o = c.layout.sheet_origin(c.x0);
   c.doc.send_command("zoom w\r" + command_corner(o.x - c.mm(10), o.y - c.mm(10)) + " " +
-                     command_corner(c.xN + c.mm(10), o.y + c.mm(sheet_height_mm) + c.mm(10)) + "\r");
+                     command_corner(c.xN + c.mm(10), o.y + c.mm(diagram_size::sheet_height) + c.mm(10)) + "\r");
 }
 
 // The steps of the run after the drawing is open; returns diagram_top.
 double draw_diagram(const diagram_context& c, bool title_block) {
   const drawing_point origin = c.layout.sheet_origin(c.x0);
   if (!c.sheet_mode && title_block) insert_title_block(c, origin, 1);
-  c.space().add_point({c.x0, c.y(20), 0}).set_color(5);
+  c.space().add_point({c.x0, c.y(20), 0}).set_color(frame_colour);
   zoom_to_strip(c);
 
   make_current(c.doc, speed_layer);
@@ -117,11 +118,11 @@ bool yxsdt(int xxx, const settings& options, const setting_numbers& numbers, des
     refuse_undrawable_profile(geometry.profile, first_boundary(results), last_boundary(results));
     cad::document& doc = new_drawing(shell, state.connection);
     add_diagram_style(doc);
-    state.layout.reset_for_run(numbers);
-    state.layout.profile_grid_step = results.profile_grid_step;  // set by the initialisation run
-    diagram_context c{options, numbers, state.layout, doc, geometry, results, xxx != 1, first_boundary(results),
-                      last_boundary(results)};
-    state.layout.diagram_top = draw_diagram(c, title_block_present());
+    drawing_layout layout = layout_for_run(numbers, results.profile_grid_step);
+    diagram_context c{options, numbers, layout, state.sheets, doc, geometry, results, xxx != 1,
+                      first_boundary(results), last_boundary(results)};
+    layout.diagram_top = draw_diagram(c, title_block_present());
+    state.layout = layout;
     return true;
   } catch (...) {
     report_drawing_failure(shell, std::current_exception());

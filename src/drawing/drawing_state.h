@@ -12,6 +12,7 @@ using cad_connection = cad::connection;
 struct drawing_state {
   cad_connection connection;
   drawing_layout layout;
+  sheet_plan sheets;  // of the last sheet split
 };
 
 }  // namespace yxsd

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/diagram_colours.h"
 #include "geometry/route_geometry.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -72,36 +73,42 @@ void draw_ruler(const profile_mapping& m) {
   const diagram_context& c = m.c;
   const profile_frame& f = m.frame;
   const double yP = f.origin_y, yT = m.y(f.top);
-  const double outer = c.x0 - c.mm(c.layout.ruler_width);
-  add_coloured_line(c.space(), {c.x0, yP}, {c.x0, yT}, 4);
-  add_coloured_line(c.space(), {outer, yP}, {outer, yT}, 4);
+  const double outer = c.x0 - c.mm(diagram_size::ruler_width);
+  add_coloured_line(c.space(), {c.x0, yP}, {c.x0, yT}, ruler_colour);
+  add_coloured_line(c.space(), {outer, yP}, {outer, yT}, ruler_colour);
   const double cell = c.mm(c.layout.profile_grid_step);
-  const double half_width = c.mm(c.layout.ruler_width / 2);
+  const double half_width = c.mm(diagram_size::ruler_width / 2);
   for (int j = 1; j <= f.cells; ++j) {
     const double xc = c.x0 - c.mm(j % 2 == 0 ? 1.5 : 0.5);
-    cad::polyline& pl = add_coloured_polyline(c.space(), {{xc, yP + (j - 1) * cell}, {xc, yP + j * cell}}, 4);
+    cad::polyline& pl =
+        add_coloured_polyline(c.space(), {{xc, yP + (j - 1) * cell}, {xc, yP + j * cell}}, ruler_colour);
     pl.set_width(0, half_width, half_width);
-    add_diagram_text(c, format_plain(f.base + j * f.elevation_step), {c.x0 - c.mm(3), yP + j * cell},
-                     c.layout.ruler_text_height, 1, 0, v_bottom, h_right);
+    add_diagram_text(c, format_plain(f.base + j * f.elevation_step),
+                     {.at = {c.x0 - c.mm(3), yP + j * cell},
+                      .height = diagram_size::ruler_text_height,
+                      .colour = caption_colour,
+                      .horizontal = h_align::right});
   }
-  add_coloured_line(c.space(), {outer, yT}, {c.x0, yT}, 4);
+  add_coloured_line(c.space(), {outer, yT}, {c.x0, yT}, ruler_colour);
 }
 
 void draw_scale_notes(const diagram_context& c, double yP) {
-  const double x = c.x0 - c.mm(0.9 * c.layout.label_column_width);
-  const double h = c.layout.ruler_text_height;
+  const double x = c.x0 - c.mm(0.9 * diagram_size::label_column_width);
+  const double h = diagram_size::ruler_text_height;
   const std::string H = "H " + format_plain(c.layout.draw_h_scale);
-  add_diagram_text(c, H, {x, yP + c.mm(7.5)}, h, 1, 0, v_top, h_left);
-  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale), {x, yP + c.mm(8.5)}, h, 1, 0, v_bottom, h_left);
-  add_diagram_text(c, H, {x, c.y(85) - c.mm(0.5)}, h, 1, 0, v_top, h_left);
-  add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale), {x, c.y(85) + c.mm(0.5)}, h, 1, 0, v_bottom,
-                   h_left);
+  add_diagram_text(c, H, {.at = {x, yP + c.mm(7.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale),
+                   {.at = {x, yP + c.mm(8.5)}, .height = h, .colour = caption_colour});
+  add_diagram_text(c, H,
+                   {.at = {x, c.y(85) - c.mm(0.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
+  add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale),
+                   {.at = {x, c.y(85) + c.mm(0.5)}, .height = h, .colour = caption_colour});
 }
 
 void draw_grade_line(const profile_mapping& m, const grade_line& g) {
   std::vector<drawing_point> points;
   for (int i = 1; i <= g.count; ++i) points.push_back({g.chain(i), m.y(g.elevation(i))});
-  add_coloured_polyline(m.c.space(), points, 201, 0);
+  add_coloured_polyline(m.c.space(), points, grade_line_colour, 0);
 }
 
 void draw_design_line(const profile_mapping& m) {
@@ -115,7 +122,7 @@ void draw_design_line(const profile_mapping& m) {
     const double x = j < n ? c.x0 + 10.0 * (j - 1) : c.xN;
     points.push_back({x, m.y(design_elevation(m.profile, x))});
   }
-  add_coloured_polyline(c.space(), points, 171, 40);
+  add_coloured_polyline(c.space(), points, design_line_colour, 40);
   c.doc.regen(0);
 }
 
@@ -123,7 +130,7 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
   const diagram_context& c = m.c;
   const profile_table& p = m.profile;
   const double yS = m.frame.origin_y + c.mm(5);
-  const double h = c.mm(c.layout.vc_symbol_height);
+  const double h = c.mm(diagram_size::vc_symbol_height);
   for (int i = 2; i <= p.vip_count - 1; ++i) {
     const double k = p.vip_chain(i);
     if (!(c.x0 < k && k < c.xN)) continue;
@@ -133,7 +140,7 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
                                     {k + t, yS},        {k + t, yS + hook}};
     if (k - t < c.x0) v[0] = v[1] = {c.x0, yS};
     if (k + t >= c.xN) v[5] = v[6] = {c.xN, yS};
-    add_coloured_polyline(c.space(), v, 2);
+    add_coloured_polyline(c.space(), v, vertical_curve_colour);
   }
 }
 
@@ -168,7 +175,7 @@ profile_frame draw_profile(const diagram_context& c) {
   }
   profile_mapping m{c, profile,
                     profile_band(emin, emax, c.layout.profile_grid_step / 1000 * c.layout.draw_profile_scale)};
-  m.frame.origin_y = c.layout.band_bottom() + c.mm(57.5);
+  m.frame.origin_y = c.layout.band_bottom() + c.mm(diagram_size::bands.top());
 
   draw_ruler(m);
   draw_scale_notes(c, m.frame.origin_y);

@@ -5,12 +5,12 @@
 
 namespace yxsd {
 
-enum class sheet_plan { ok, bad_sheet_length, too_many_sheets };
+enum class sheet_plan_result { ok, bad_sheet_length, too_many_sheets };
 
-// Fills the sheet fields of the layout for sheet length L (m) over S0..Se (continuous chainage).
+// Fills the sheet plan for sheet length L (m) over S0..Se (continuous chainage).
 // A length that is not positive, or so short that the first inner boundary would not lie
 // beyond S0, gives bad_sheet_length; more than 100 boundaries give too_many_sheets. In both
-// cases the layout is left as it was.
-sheet_plan plan_sheet_boundaries(drawing_layout& layout, double sheet_length, double start_chain, double end_chain);
+// cases the plan is left as it was.
+sheet_plan_result plan_sheet_boundaries(sheet_plan& sheets, double sheet_length, double start_chain, double end_chain);
 
 }  // namespace yxsd

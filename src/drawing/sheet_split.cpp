@@ -1,11 +1,11 @@
 #include "drawing/sheet_split.h"
 
+#include "drawing/diagram_colours.h"
 #include "drawing/diagram_context.h"
 #include "drawing/drawing_run.h"
 #include "drawing/drawing_state.h"
 #include "drawing/sheet_boundaries.h"
 #include "geometry/route_geometry.h"
-#include "platform/checked_math.h"
 #include "platform/desktop.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -23,15 +23,15 @@ struct sheet_layout {
   double top;            // diagram_top
   bool title_block;
 
-  double boundary(int k) const { return c.layout.sheet_boundary(k); }
-  double sheet_shift(int k) const { return (k - 1) * c.mm(sheet_width_mm); }
+  double boundary(int k) const { return c.sheets.boundary(k); }
+  double sheet_shift(int k) const { return (k - 1) * c.mm(diagram_size::sheet_width); }
   double stretch_shift(int k) const { return c.x0 + sheet_shift(k) - boundary(k); }
 
   void send(const std::string& command) const { c.doc.send_command(command); }
 
   void zoom_to_sheets() const {
     send("zoom w\r" + command_corner(corner.x - c.mm(10), corner.y - c.mm(10)) + " " +
-         command_corner(corner.x + (m - 1) * c.mm(sheet_width_mm) + c.mm(10), top + c.mm(10)) + "\r");
+         command_corner(corner.x + (m - 1) * c.mm(diagram_size::sheet_width) + c.mm(10), top + c.mm(10)) + "\r");
   }
 
   void make_block() const {
@@ -50,16 +50,20 @@ struct sheet_layout {
     send("xclipframe\r0\r");
   }
 
+  // Across the speed frame and across the band table. Each end is one sum from the frame's top:
+  // band_bottom() plus a height can round to another number.
   void cut_lines(double x) const {
-    add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, 5, 50);
-    add_coloured_line(c.space(), {x, c.y(140) + c.mm(10)}, {x, c.y(140) + c.mm(67.5)}, 5, 50);
+    const double gap = diagram_size::band_gap;
+    add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, frame_colour, 50);
+    add_coloured_line(c.space(), {x, c.y(140) + c.mm(gap)}, {x, c.y(140) + c.mm(gap + diagram_size::bands.top())},
+                      frame_colour, 50);
   }
 
   void curve_circles(bool at_end, double shift) const {
     auto circle_at = [&](const speed_plot_list& list) {
       const int i = at_end ? list.plot_count : 1;
       add_coloured_circle(c.space(), {list.plot_x(i) + shift, c.y(list.plot_speed(i))},
-                          c.mm(c.layout.node_circle_radius), 2);
+                          c.mm(diagram_size::node_circle_radius), node_circle_colour);
     };
     if (!trucks_only(c.options)) circle_at(drawn_list(c.results, c.options, true));
     circle_at(drawn_list(c.results, c.options, false));
@@ -99,10 +103,10 @@ struct sheet_layout {
 // Sheet boundaries from Text20; false after telling the user why the length cannot cut the range.
 bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, const run_results& results,
                             drawing_state& state) {
-  const sheet_plan plan = plan_sheet_boundaries(state.layout, numbers.sheet_length(),
-                                                first_boundary(results), last_boundary(results));
-  if (plan == sheet_plan::ok) return true;
-  shell.message_box(plan == sheet_plan::too_many_sheets ? too_many_sheets_message : bad_sheet_length_message,
+  const sheet_plan_result plan =
+      plan_sheet_boundaries(state.sheets, numbers.sheet_length(), first_boundary(results), last_boundary(results));
+  if (plan == sheet_plan_result::ok) return true;
+  shell.message_box(plan == sheet_plan_result::too_many_sheets ? too_many_sheets_message : bad_sheet_length_message,
                     sheet_data_title, message_icon::none);
   return false;
 }
@@ -110,11 +114,11 @@ bool store_sheet_boundaries(const setting_numbers& numbers, desktop& shell, cons
 void lay_out_sheets(const settings& options, const setting_numbers& numbers, const route_geometry& geometry,
                     const run_results& results, drawing_state& state) {
   if (!state.connection.acad_doc) throw automation_error("no drawing");
-  const diagram_context c{options, numbers, state.layout, *state.connection.acad_doc, geometry, results, true,
-                          first_boundary(results), last_boundary(results)};
-  const sheet_layout sheets{c, checked_int(state.layout.sheet_boundary_count), state.layout.sheet_origin(c.x0),
-                            state.layout.diagram_top, title_block_present()};
-  sheets.draw();
+  const diagram_context c{options, numbers, state.layout, state.sheets, *state.connection.acad_doc, geometry, results,
+                          true, first_boundary(results), last_boundary(results)};
+  const sheet_layout layout{c, state.sheets.boundary_count, state.layout.sheet_origin(c.x0), state.layout.diagram_top,
+                            title_block_present()};
+  layout.draw();
 }
 
 }  // namespace
@@ -122,12 +126,19 @@ void lay_out_sheets(const settings& options, const setting_numbers& numbers, con
 void tjym(cad::block& space, const chainage_break_table& breaks, double deltax, double deltay, double zhqz, double zhzz,
           double szymzs, double bv, double ii) {
   auto at = [&](double px, double py) { return drawing_point{deltax + px * bv, deltay + py * bv}; };
-  add_coloured_line(space, at(330, 267), at(330, 277), 150);
-  add_coloured_line(space, at(355, 272), at(355, 277), 150);
-  add_coloured_line(space, at(330, 267), at(380, 267), 150);
-  add_coloured_line(space, at(330, 272), at(380, 272), 150);
+  add_coloured_line(space, at(330, 267), at(330, 277), page_box_colour);
+  add_coloured_line(space, at(355, 272), at(355, 277), page_box_colour);
+  add_coloured_line(space, at(330, 267), at(380, 267), page_box_colour);
+  add_coloured_line(space, at(330, 272), at(380, 272), page_box_colour);
   auto label = [&](const std::string& s, double px, double py) {
-    add_convention_text(space, s, at(px, py), 3.5 * bv, 150, std::nullopt, v_middle, h_center);
+    add_convention_text(space, s,
+                        {.at = at(px, py),
+                         .height = 3.5,
+                         .colour = page_box_colour,
+                         .rotation = std::nullopt,
+                         .vertical = v_align::middle,
+                         .horizontal = h_align::center},
+                        bv);
   };
   label("第          页", 342.5, 274.5);
   label("共          页", 367.5, 274.5);

@@ -1,5 +1,6 @@
 #include "drawing/speed_curves.h"
 
+#include "drawing/diagram_colours.h"
 #include "drawing/kilometre_posts.h"
 #include "geometry/chainage_breaks.h"
 #include "geometry/route_geometry.h"
@@ -14,32 +15,42 @@ namespace {
 
 void draw_grid_and_frame(const diagram_context& c) {
   cad::block& ms = c.space();
-  for (int v = 30; v <= 130; v += 10) add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, 250, 0);
-  add_coloured_polyline(ms, {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}}, 5,
-                        50);
+  for (int v = 30; v <= 130; v += 10) add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, grid_colour, 0);
+  add_coloured_polyline(ms, {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}},
+                        frame_colour, 50);
   const double vd = c.numbers.design_speed();
-  add_coloured_line(ms, {c.x0, c.y(vd)}, {c.xN, c.y(vd)}, 3);
+  add_coloured_line(ms, {c.x0, c.y(vd)}, {c.xN, c.y(vd)}, design_speed_colour);
   c.doc.regen(0);
 }
 
 void draw_axis_numbers(const diagram_context& c) {
   for (int v = 20; v <= 140; v += 10)
-    add_diagram_text(c, std::to_string(v), {c.x0 - c.mm(1), c.y(v)}, c.layout.axis_number_height, 1, 0, v_bottom,
-                     h_right);
+    add_diagram_text(c, std::to_string(v),
+                     {.at = {c.x0 - c.mm(1), c.y(v)},
+                      .height = diagram_size::axis_number_height,
+                      .colour = caption_colour,
+                      .horizontal = h_align::right});
 }
 
 void draw_range_stations(const diagram_context& c) {
   const chainage_break_table& b = c.geometry.breaks;
-  const double h = c.layout.station_label_height;
-  add_diagram_text(c, chain_to_k_text(b, c.x0), {c.x0, c.y(22.5)}, h, 151, half_pi, v_top, h_left);
-  add_diagram_text(c, chain_to_k_text(b, c.xN), {c.xN, c.y(22.5)}, h, 151, half_pi, v_bottom, h_left);
+  const double h = diagram_size::station_label_height;
+  add_diagram_text(
+      c, chain_to_k_text(b, c.x0),
+      {.at = {c.x0, c.y(22.5)}, .height = h, .colour = label_colour, .rotation = half_pi, .vertical = v_align::top});
+  add_diagram_text(c, chain_to_k_text(b, c.xN),
+                   {.at = {c.xN, c.y(22.5)}, .height = h, .colour = label_colour, .rotation = half_pi});
 }
 
 void draw_kilometre_posts(const diagram_context& c) {
   for (const kilometre_post& post : kilometre_posts(c.geometry.breaks, c.x0, c.xN)) {
-    add_coloured_line(c.space(), {post.chain, c.y(20)}, {post.chain, c.y(22.5)}, 1);
-    add_diagram_text(c, post.label, {post.chain, c.y(22.5)}, c.layout.station_label_height, 151, half_pi, v_middle,
-                     h_left);
+    add_coloured_line(c.space(), {post.chain, c.y(20)}, {post.chain, c.y(22.5)}, kilometre_tick_colour);
+    add_diagram_text(c, post.label,
+                     {.at = {post.chain, c.y(22.5)},
+                      .height = diagram_size::station_label_height,
+                      .colour = label_colour,
+                      .rotation = half_pi,
+                      .vertical = v_align::middle});
   }
   c.doc.regen(0);
 }
@@ -52,14 +63,15 @@ void draw_curve(const diagram_context& c, const speed_plot_list& list, int colou
   for (int i = 1; i <= n; ++i) {
     const drawing_point p{list.plot_x(i), c.y(list.plot_speed(i))};
     vertices.push_back(p);
-    if (!c.sheet_mode || (i != 1 && i != n)) add_coloured_circle(c.space(), p, c.mm(c.layout.node_circle_radius), 2);
+    if (!c.sheet_mode || (i != 1 && i != n))
+      add_coloured_circle(c.space(), p, c.mm(diagram_size::node_circle_radius), node_circle_colour);
   }
   add_coloured_polyline(c.space(), vertices, colour, 40);
 }
 
 void draw_speed_curves(const diagram_context& c) {
-  if (!trucks_only(c.options)) draw_curve(c, drawn_list(c.results, c.options, true), 4);
-  draw_curve(c, drawn_list(c.results, c.options, false), 6);
+  if (!trucks_only(c.options)) draw_curve(c, drawn_list(c.results, c.options, true), car_colour);
+  draw_curve(c, drawn_list(c.results, c.options, false), truck_colour);
 }
 
 void draw_titles_and_legends(const diagram_context& c) {
@@ -67,14 +79,13 @@ void draw_titles_and_legends(const diagram_context& c) {
     bzyx(c, c.x0, c.xN);
     return;
   }
-  const drawing_layout& l = c.layout;
-  const int m = checked_int(l.sheet_boundary_count);
-  for (int i = 1; i <= m - 1; ++i) bzyx(c, l.sheet_boundary(i), l.sheet_boundary(i + 1));
+  const sheet_plan& s = c.sheets;
+  for (int i = 1; i <= s.boundary_count - 1; ++i) bzyx(c, s.boundary(i), s.boundary(i + 1));
 }
 
 // The legend's leader size: the drawing height of 8.35 km/h.
 double leader_size(const diagram_context& c) {
-  return 0.835 * c.layout.speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
+  return 0.835 * diagram_size::speed_step * checked_div(c.layout.draw_h_scale, c.layout.draw_speed_scale);
 }
 
 // One legend entry: a leader from the curve at P up or down to Q, a rule of width w, the text over it.
@@ -84,7 +95,11 @@ void legend_entry(const diagram_context& c, drawing_point p, double rise, double
   const drawing_point q{p.x + d, p.y + rise * d};
   add_coloured_line(c.space(), p, q, colour);
   add_coloured_line(c.space(), {q.x + w, q.y}, q, colour);
-  add_diagram_text(c, caption, {q.x + w / 2, q.y + f * d}, c.layout.legend_text_height, colour, 0, v_bottom, h_center);
+  add_diagram_text(c, caption,
+                   {.at = {q.x + w / 2, q.y + f * d},
+                    .height = diagram_size::legend_text_height,
+                    .colour = colour,
+                    .horizontal = h_align::center});
 }
 
 double speed_at(const speed_plot_list& list, double x) { return nc(x, list.plot_x, list.plot_speed, list.plot_count); }
@@ -98,18 +113,26 @@ const char* speed_diagram_title(const settings& options) {
 
 void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
   const double xm = bzqdzh / 2 + bzzdzh / 2;
-  add_diagram_text(c, speed_diagram_title(c.options), {xm, c.y(20) - c.mm(3)}, c.layout.title_text_height, 1, 0, v_top,
-                   h_center);
+  add_diagram_text(c, speed_diagram_title(c.options),
+                   {.at = {xm, c.y(20) - c.mm(3)},
+                    .height = diagram_size::title_text_height,
+                    .colour = caption_colour,
+                    .vertical = v_align::top,
+                    .horizontal = h_align::center});
   const double dx = c.mm(22.5);
   const double vd = c.numbers.design_speed();
   if (!trucks_only(c.options))
-    legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, true), xm))}, +1, dx, 0.1, 4, "小客车运行速度");
-  legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, false), xm))}, -1, dx, 0.05, 6, "大货车运行速度");
-  legend_entry(c, {xm, c.y(vd)}, +1, 0.6 * dx, 0.1, 3, "设计速度");
+    legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, true), xm))}, +1, dx, 0.1, car_colour,
+                 "小客车运行速度");
+  legend_entry(c, {xm, c.y(speed_at(drawn_list(c.results, c.options, false), xm))}, -1, dx, 0.05, truck_colour,
+               "大货车运行速度");
+  legend_entry(c, {xm, c.y(vd)}, +1, 0.6 * dx, 0.1, design_speed_colour, "设计速度");
   if (!trucks_only(c.options)) {
     add_diagram_text(c, "设计速度+20km/h范围",
-                     {bzqdzh + 3 * (bzzdzh - bzqdzh) / 8, c.y(vd + 20) + 0.1 * leader_size(c)},
-                     c.layout.legend_text_height, 2, 0, v_bottom, h_center);
+                     {.at = {bzqdzh + 3 * (bzzdzh - bzqdzh) / 8, c.y(vd + 20) + 0.1 * leader_size(c)},
+                      .height = diagram_size::legend_text_height,
+                      .colour = speed_range_colour,
+                      .horizontal = h_align::center});
   }
 }
 
@@ -120,8 +143,12 @@ void draw_speed_diagram(const diagram_context& c) {
   draw_kilometre_posts(c);
   draw_speed_curves(c);
   draw_titles_and_legends(c);
-  add_diagram_text(c, "速度（km/h）", {c.x0 - c.mm(8), c.y(85)}, c.layout.title_text_height, 1, half_pi, v_bottom,
-                   h_center);
+  add_diagram_text(c, "速度（km/h）",
+                   {.at = {c.x0 - c.mm(8), c.y(85)},
+                    .height = diagram_size::title_text_height,
+                    .colour = caption_colour,
+                    .rotation = half_pi,
+                    .horizontal = h_align::center});
 }
 
 }  // namespace yxsd

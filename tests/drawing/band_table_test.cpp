@@ -47,24 +47,52 @@ void run(drawing_fixture& f) {
   ASSERT_TRUE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
 }
 
+TEST(band_stack, a_taller_band_lifts_the_bands_above_it_and_not_those_below) {
+  struct row {
+    const char* grown;
+    double band_heights::*height;
+    // Bottom and top of the segment, alignment, station and grade bands, mm above yB.
+    std::vector<double> spans;
+  } rows[] = {
+      {"none", nullptr, {0, 15, 15, 32.5, 32.5, 47.5, 47.5, 57.5}},
+      {"segment", &band_heights::segment, {0, 19, 19, 36.5, 36.5, 51.5, 51.5, 61.5}},
+      {"alignment", &band_heights::alignment, {0, 15, 15, 36.5, 36.5, 51.5, 51.5, 61.5}},
+      {"station", &band_heights::station, {0, 15, 15, 32.5, 32.5, 51.5, 51.5, 61.5}},
+      {"grade", &band_heights::grade, {0, 15, 15, 32.5, 32.5, 47.5, 47.5, 61.5}},
+  };
+  for (const row& r : rows) {
+    band_heights h = diagram_size::band_height;
+    if (r.height) h.*r.height += 4;
+    const band_stack s = stack_bands(h);
+    std::vector<double> spans;
+    for (const band_span& b : {s.segment, s.alignment, s.station, s.grade}) {
+      spans.push_back(b.bottom);
+      spans.push_back(b.top);
+    }
+    EXPECT_EQ(spans, r.spans) << r.grown;
+    EXPECT_EQ(s.top(), r.spans.back()) << r.grown;
+  }
+}
+
 TEST(band_table, frame_rules_and_titles) {
   drawing_fixture f;
   run(f);
   auto frame = of_kind_on_layer<cad::polyline>(f.model(), "纵断面图").front();
-  ASSERT_EQ(frame->vertices().size(), 5u);
-  EXPECT_EQ(frame->vertices()[0].x, -30 * u);
-  EXPECT_EQ(frame->vertices()[0].y, yB);
-  EXPECT_EQ(frame->vertices()[2].y, yB + 57.5 * u);
+  std::vector<std::pair<double, double>> corners;
+  for (const cad::polyline_vertex& v : frame->vertices()) corners.emplace_back(v.x, (v.y - yB) / u);
+  EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{
+                         {-30 * u, 0}, {2500, 0}, {2500, 57.5}, {-30 * u, 57.5}, {-30 * u, 0}}));
   EXPECT_EQ(frame->color(), 5);
   EXPECT_EQ(frame->line_weight(), 50);
   auto lines = of_kind_on_layer<cad::line>(f.model(), "纵断面图");
+  const double rules[] = {15, 32.5, 47.5};  // mm above yB
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(lines[k]->start().x, -30 * u);
+    EXPECT_EQ(lines[k]->end().x, 2500);
+    EXPECT_EQ(lines[k]->start().y, yB + rules[k] * u);
+    EXPECT_EQ(lines[k]->end().y, yB + rules[k] * u);
     EXPECT_EQ(lines[k]->color(), 95);
   }
-  EXPECT_EQ(lines[0]->start().y, yB + 15 * u);
-  EXPECT_EQ(lines[1]->start().y, yB + 32.5 * u);
-  EXPECT_EQ(lines[2]->start().y, yB + 47.5 * u);
   EXPECT_EQ(lines[3]->start().x, 0);
   const std::pair<const char*, double> titles[] = {
       {"分段图", 7.5}, {"直线及平曲线", 23.75}, {"里程桩号", 40}, {"坡度(%)/坡长(m)", 52.5}};
@@ -73,9 +101,12 @@ TEST(band_table, frame_rules_and_titles) {
     EXPECT_EQ(t.alignment_point().x, -15 * u) << title;
     EXPECT_EQ(t.alignment_point().y, yB + y * u) << title;
     EXPECT_EQ(t.height(), 4 * u);
+    EXPECT_EQ(t.rotation(), 0);
     EXPECT_EQ(static_cast<int>(t.vertical()), 2);
     EXPECT_EQ(static_cast<int>(t.horizontal()), 1);
   }
+  const auto texts = band_texts(f);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](cad::text* t) { return t->height() == 4 * u; }), 4);
 }
 
 TEST(band_table, segment_ticks_and_type_names) {
@@ -85,12 +116,14 @@ TEST(band_table, segment_ticks_and_type_names) {
   for (cad::line* l : of_kind_on_layer<cad::line>(f.model(), "纵断面图"))
     if (l->color() == 6 && l->start().y == yB + 5 * u && l->end().y == yB + 10 * u) {
       ticks.push_back(l->start().x);
+      EXPECT_EQ(l->end().x, l->start().x);
       EXPECT_EQ(l->line_weight(), 40);
     }
   EXPECT_EQ(ticks, (std::vector<double>{300, 700, 1200, 1700}));
+  std::vector<std::string> contents;
   auto names = of_kind_on_layer<cad::text>(f.model(), "分段类型");
-  ASSERT_EQ(names.size(), 5u);
-  EXPECT_EQ(names[1]->content(), "曲线");
+  for (cad::text* t : names) contents.push_back(t->content());
+  ASSERT_EQ(contents, (std::vector<std::string>{"平直", "曲线", "平直", "曲线", "平直"}));
   EXPECT_EQ(names[1]->alignment_point().x, 500);
   EXPECT_EQ(names[1]->alignment_point().y, yB + 6 * u);
   EXPECT_EQ(names[1]->color(), 240);
@@ -149,6 +182,14 @@ TEST(band_table, alignment_symbol_cases) {
        0,
        0,
        {{350, 1.75}, {400, 3.5}, {600, 3.5}, {700, 0}, {1200, 0}, {1300, -3.5}, {1600, -3.5}, {1700, 0}, {2500, 0}}},
+      // 37.5 m into the exit spiral of the left curve, 3.5 mm below the baseline at 1600.
+      {"range_ends_halfway_along_a_spiral",
+       {750, 1637.5},
+       two_curves,
+       0,
+       0,
+       0,
+       {{750, 0}, {1200, 0}, {1300, -3.5}, {1600, -3.5}, {1637.5, -2.1875}}},
       {"circular_curves_at_both_range_ends",
        {300, 1200},
        {{300, 300, 500, 700, 700, 800, 1}, {1200, 1200, 1450, 1700, 1700, 650.5, 0}},
@@ -213,6 +254,8 @@ TEST(band_table, radius_labels) {
     EXPECT_EQ(found[0]->color(), 151);
     EXPECT_EQ(static_cast<int>(found[0]->vertical()), 1);
     EXPECT_EQ(static_cast<int>(found[0]->horizontal()), 1);
+    EXPECT_EQ(found[1]->content(), "R=650.500");
+    EXPECT_EQ(found[1]->alignment_point().x, 1450);
   }
 }
 
@@ -244,6 +287,7 @@ TEST(band_table, main_point_labels_stay_inside_the_range) {
       {"hz_a_millimetre_before_the_range_end",
        {0, 1750},
        {{"+300", 300, 2}, {"+700", 700, 2}, {"+200", 1200, 2}, {"+700", 1700, 1}}},
+      {"only_the_zh_inside_a_short_range", {750, 1637.5}, {{"+200", 1200, 2}}},
   };
   for (const main_point_case& c : cases) {
     drawing_fixture f;
@@ -262,18 +306,19 @@ TEST(band_table, main_point_labels_stay_inside_the_range) {
 TEST(band_table, station_band) {
   drawing_fixture f;
   run(f);
-  auto texts = band_texts_at_y(f, yB + 32.5 * u);
-  ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0]->content(), "K0+000");
-  EXPECT_EQ(static_cast<int>(texts[0]->vertical()), 3);
-  EXPECT_EQ(texts[1]->content(), "K2+500");
-  EXPECT_EQ(static_cast<int>(texts[1]->vertical()), 1);
-  auto posts = band_texts_at_y(f, yB + 32.5 * u + 2.1875 * u);
-  ASSERT_EQ(posts.size(), 2u);
-  EXPECT_EQ(posts[0]->content(), "K1");
-  EXPECT_EQ(posts[0]->alignment_point().x, 1000);
-  EXPECT_EQ(static_cast<int>(posts[0]->vertical()), 2);
-  EXPECT_EQ(posts[1]->content(), "K2");
+  // Text, x, vertical code; every one reads upwards from its anchor.
+  using labels = std::vector<std::tuple<std::string, double, int>>;
+  auto labels_at = [&f](double y) {
+    labels found;
+    for (cad::text* t : band_texts_at_y(f, y)) {
+      found.emplace_back(t->content(), t->alignment_point().x, static_cast<int>(t->vertical()));
+      EXPECT_EQ(static_cast<int>(t->horizontal()), 0) << t->content();
+      EXPECT_DOUBLE_EQ(t->rotation(), half_pi) << t->content();
+    }
+    return found;
+  };
+  EXPECT_EQ(labels_at(yB + 32.5 * u), (labels{{"K0+000", 0, 3}, {"K2+500", 2500, 1}}));
+  EXPECT_EQ(labels_at(yB + 32.5 * u + 2.1875 * u), (labels{{"K1", 1000, 2}, {"K2", 2000, 2}}));
 }
 
 struct grade_case {
@@ -321,6 +366,7 @@ TEST(band_table, grade_band_cases) {
       EXPECT_DOUBLE_EQ(diagonals[k]->start().x, from) << c.name;
       EXPECT_DOUBLE_EQ(diagonals[k]->end().x, to) << c.name;
       EXPECT_EQ(diagonals[k]->start().y, rising ? low : high) << c.name;
+      EXPECT_EQ(diagonals[k]->end().y, rising ? high : low) << c.name;
       cad::text* g = grade_labels[2 * k];
       cad::text* l = grade_labels[2 * k + 1];
       EXPECT_EQ(g->content(), grade) << c.name;
@@ -342,6 +388,7 @@ TEST(band_table, vertical_intersection_points_inside_the_range) {
   for (cad::text* t : band_texts_at_y(f, yB + 52.5 * u))
     if (t->rotation() != 0) {
       found.emplace_back(t->content(), t->alignment_point().x);
+      EXPECT_DOUBLE_EQ(t->rotation(), half_pi);
       EXPECT_EQ(t->height(), 2 * u);
       EXPECT_EQ(static_cast<int>(t->vertical()), 1);
       EXPECT_EQ(static_cast<int>(t->horizontal()), 1);

@@ -56,7 +56,6 @@ TEST_F(drawing_run, fills_the_layout_from_the_scales) {
   EXPECT_EQ(l.draw_speed_scale, 500);
   EXPECT_EQ(l.mm(10), 200);
   EXPECT_EQ(l.y(100), 4000);
-  EXPECT_EQ(l.alignment_curve_offset, 3.5);
 }
 
 TEST_F(drawing_run, makes_the_layers_current_in_order_and_leaves_the_page_layer) {
@@ -130,9 +129,9 @@ TEST_F(drawing_run, strip_gets_title_block_and_page_box_only_with_tk_dwg) {
 
 TEST_F(drawing_run, sheet_mode_never_draws_the_title_block) {
   f.add_title_block();
-  f.state.layout.sheet_boundary_count = 2;
-  f.state.layout.sheet_boundary(1) = 0;
-  f.state.layout.sheet_boundary(2) = 2500;
+  f.state.sheets.boundary_count = 2;
+  f.state.sheets.boundary(1) = 0;
+  f.state.sheets.boundary(2) = 2500;
   ASSERT_TRUE(run(2));
   EXPECT_TRUE(f.model().entities_of<cad::block_reference>().empty());
   EXPECT_TRUE(testing::on_layer(f.model(), "页码").empty());

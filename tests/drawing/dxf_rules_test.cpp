@@ -288,100 +288,6 @@ void expect_strip_speed_diagram(const json& d) {
       });
 }
 
-// The band table and the segment type names of the strip.
-void expect_strip_band_table(const json& d) {
-  const std::string layer = "纵断面图";
-  auto texts = [&](const json& x, const keep_if& k) { return pick(model(x), layer, "TEXT", k); };
-  auto full = [](const json& t) { return label(t) + " " + codes(t); };
-  expect_rules(
-      d,
-      {
-          {"frame", [&](const json& x) { return vertices(*pick(model(x), layer, "LWPOLYLINE", colour(5)).at(0)); },
-           "-1500,150 2500,150 2500,207.5 -1500,207.5 -1500,150"},
-          {"band rules",
-           [&](const json& x) {
-             return join(pick(model(x), layer, "LINE", [](const json& l) { return l["start"][0].number == -30 * u; }),
-                         segment);
-           },
-           "-1500,165-2500,165 -1500,182.5-2500,182.5 -1500,197.5-2500,197.5"},
-          {"band titles",
-           [&](const json& x) {
-             return join(texts(x, [](const json& t) { return t["height"].number == 4 * u; }), full);
-           },
-           "分段图@-750,157.5 2/1/0 直线及平曲线@-750,173.75 2/1/0 里程桩号@-750,190 2/1/0 坡度(%)/坡长(m)@-750,202.5 "
-           "2/1/0"},
-          {"band lines",
-           [&](const json& x) {
-             std::string out;
-             for (const char* line : {"0,150-0,207.5", "0,155-2500,155", "0,175.5-2500,175.5",
-                                      "1000,182.5-1000,184.6875", "800,197.5-800,207.5"})
-               for (const json* l : pick(model(x), layer, "LINE", [line](const json& e) { return segment(e) == line; }))
-                 out += std::string(line) + " c" + num((*l)["color"].number) + " w" + num((*l)["lineweight"].number) +
-                        "; ";
-             return out;
-           },
-           "0,150-0,207.5 c95 w-1; 0,155-2500,155 c95 w-1; 0,175.5-2500,175.5 c250 w0; "
-           "1000,182.5-1000,184.6875 c151 w-1; 800,197.5-800,207.5 c6 w-1; "},
-          {"segment ticks",
-           [&](const json& x) {
-             return join(pick(model(x), layer, "LINE",
-                              [](const json& l) {
-                                return l["color"].number == 6 && l["start"][1].number == 155 * u &&
-                                       l["end"][1].number == 160 * u;
-                              }),
-                         segment);
-           },
-           "300,155-300,160 700,155-700,160 1200,155-1200,160 1700,155-1700,160"},
-          {"segment type names",
-           [&](const json& x) {
-             return join(pick(model(x), "分段类型", "TEXT"), [](const json& t) { return t["text"].text; });
-           },
-           "平直 曲线 平直 曲线 平直"},
-          {"second type name",
-           [&](const json& x) {
-             const json& t = *pick(model(x), "分段类型", "TEXT").at(1);
-             return label(t) + " c" + num(t["color"].number) + " h" + num(t["height"].number / u);
-           },
-           "曲线@500,156 c240 h2.5"},
-          {"alignment symbol",
-           [&](const json& x) { return vertices(*pick(model(x), layer, "LWPOLYLINE", colour(6)).at(0)); },
-           "0,175.5 300,175.5 400,179 600,179 700,175.5 1200,175.5 1300,172 1600,172 1700,175.5 2500,175.5"},
-          {"radius labels", [&](const json& x) { return join(texts(x, at_y(176)), full); },
-           "R=800@500,176 1/1/0 R=650.500@1450,176 1/1/0"},
-          {"main-point labels", [&](const json& x) { return join(texts(x, at_y(165)), full); },
-           "+300@300,165 2/0/90 +700@700,165 2/0/90 +200@1200,165 2/0/90 +700@1700,165 2/0/90"},
-          {"stations", [&](const json& x) { return join(texts(x, at_y(182.5)), full); },
-           "K0+000@0,182.5 3/0/90 K2+500@2500,182.5 1/0/90"},
-          {"kilometre posts", [&](const json& x) { return join(texts(x, at_y(184.6875)), full); },
-           "K1@1000,184.6875 2/0/90 K2@2000,184.6875 2/0/90"},
-          {"grade diagonals",
-           [&](const json& x) {
-             return join(pick(model(x), layer, "LINE",
-                              [](const json& l) {
-                                return l["color"].number == 6 && l["start"][0].number != l["end"][0].number &&
-                                       (l["start"][1].number == 197.5 * u || l["start"][1].number == 207.5 * u);
-                              }),
-                         segment);
-           },
-           "0,197.5-800,207.5 800,207.5-1600,197.5 1600,197.5-2500,207.5"},
-          {"grade labels",
-           [&](const json& x) {
-             return join(texts(x,
-                               [](const json& t) {
-                                 return at_y(202.5)(t) && t["rotation"].number == 0 && t["color"].number == 151;
-                               }),
-                         full);
-           },
-           "1.00@400,202.5 1/2/0 800@400,202.5 3/0/0 -1.50@1200,202.5 1/0/0 800@1200,202.5 3/2/0 "
-           "1.00@2050,202.5 1/2/0 900@2050,202.5 3/0/0"},
-          {"vertical intersection points",
-           [&](const json& x) {
-             return join(texts(x, [](const json& t) { return at_y(202.5)(t) && t["rotation"].number != 0; }), full);
-           },
-           "+800@800,202.5 1/1/90 +600@1600,202.5 1/1/90"},
-      });
-}
-
 // The profile of the strip: ruler, scale notes, grade line, design line, vertical curves.
 void expect_strip_profile(const json& d) {
   const std::string layer = "纵断面图";
@@ -497,89 +403,12 @@ INSTANTIATE_TEST_SUITE_P(zones, dxf_break_rules,
                                            break_case{"post_on_a_zone_end", 1, 1000, 1100, "K2@1900", "K2+600"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The straight-and-curve symbol, the main-point labels and the vertical-curve symbols for
-// ranges and curves that cut them.
-struct band_case {
-  const char* name;
-  std::vector<double> boundaries;
-  int seven_field_point;  // 0 none
-  double r1, r2;
-  std::string symbol;       // vertices, y in mm (the base line at 175.5)
-  std::string main_points;  // labels at 165 mm
-  std::string vertical_curves;
-};
-
-class dxf_band_rules : public dxf_rules, public ::testing::WithParamInterface<band_case> {};
-
-TEST_P(dxf_band_rules, symbols_and_labels) {
-  const band_case& c = GetParam();
-  testing::set_segments(f.results, c.boundaries, {"平直"});
-  if (c.seven_field_point) {
-    f.geometry.alignment.jd_seven_fields(c.seven_field_point) = 1;
-    f.geometry.alignment.jd_r1(c.seven_field_point) = c.r1;
-    f.geometry.alignment.jd_r2(c.seven_field_point) = c.r2;
-  }
-  const json d = drawn();
-  ASSERT_FALSE(d.is_null());
-  const std::string layer = "纵断面图";
-  expect_rules(
-      d, {
-             {"alignment symbol",
-              [&](const json& x) { return vertices(*pick(model(x), layer, "LWPOLYLINE", colour(6)).at(0)); }, c.symbol},
-             {"main-point labels",
-              [&](const json& x) {
-                return join(pick(model(x), layer, "TEXT", at_y(165)),
-                            [](const json& t) { return label(t) + " " + codes(t); });
-              },
-              c.main_points},
-             {"vertical-curve symbols",
-              [&](const json& x) { return join(pick(model(x), layer, "LWPOLYLINE", colour(2)), vertices, "; "); },
-              c.vertical_curves},
-         });
-}
-
-const char* const both_vertical_curves =
-    "737.5,211 737.5,212.5 800,212.5 800,214 800,212.5 862.5,212.5 862.5,211; "
-    "1562.5,214 1562.5,212.5 1600,212.5 1600,211 1600,212.5 1637.5,212.5 1637.5,214";
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, dxf_band_rules,
-    ::testing::Values(
-        band_case{"incomplete_spirals_stay_off_the_baseline",
-                  {0, 2500},
-                  3,
-                  900,
-                  700,
-                  "0,175.5 300,175.5 400,179 600,179 700,172 1200,172 1300,172 1600,172 1700,172 2500,172",
-                  "+300@300,165 2/0/90 +700@700,165 2/0/90 +200@1200,165 2/0/90 +700@1700,165 2/0/90",
-                  both_vertical_curves},
-        band_case{"range_starts_inside_a_spiral",
-                  {350, 2500},
-                  0,
-                  0,
-                  0,
-                  "350,177.25 400,179 600,179 700,175.5 1200,175.5 1300,172 1600,172 1700,175.5 2500,175.5",
-                  "+700@700,165 2/0/90 +200@1200,165 2/0/90 +700@1700,165 2/0/90",
-                  both_vertical_curves},
-        // The range ends 37.5 m into the exit spiral of the left curve (3.5 mm below at 1600).
-        band_case{"range_ends_inside_a_spiral_and_clips_vertical_curves",
-                  {750, 1637.5},
-                  0,
-                  0,
-                  0,
-                  "750,175.5 1200,175.5 1300,172 1600,172 1637.5,173.3125",
-                  "+200@1200,165 2/0/90",
-                  "750,212.5 750,212.5 800,212.5 800,214 800,212.5 862.5,212.5 862.5,211; "
-                  "1562.5,214 1562.5,212.5 1600,212.5 1600,211 1600,212.5 1637.5,212.5 1637.5,212.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // The strip of the fixture, with its title block.
 TEST_F(dxf_rules, strip) {
   const json d = drawn();
   ASSERT_FALSE(d.is_null());
   expect_strip_layers_style_and_text_convention(d);
   expect_strip_speed_diagram(d);
-  expect_strip_band_table(d);
   expect_strip_profile(d);
 }
 

@@ -38,7 +38,7 @@ TEST_P(end_to_end, both_commands_write_clean_drawings) {
 
   EXPECT_TRUE(f.shell.messages.empty()) << f.shell.messages[0].text;
   ASSERT_EQ(f.shell.opened.size(), 2u);
-  EXPECT_GE(f.state.layout.sheet_boundary_count, 6);
+  EXPECT_GE(f.state.sheets.boundary_count, 6);
   for (const std::string& path : f.shell.opened) testing::expect_read_back_as_drawn(python, path);
 }
 

@@ -17,14 +17,11 @@ class sheet_boundaries : public ::testing::TestWithParam<boundary_case> {};
 
 TEST_P(sheet_boundaries, cut_the_range) {
   const boundary_case& c = GetParam();
-  drawing_layout layout;
-  ASSERT_EQ(plan_sheet_boundaries(layout, c.length, c.start, c.end), sheet_plan::ok);
-  ASSERT_EQ(layout.sheet_boundary_count, static_cast<double>(c.boundaries.size()));
+  sheet_plan sheets;
+  ASSERT_EQ(plan_sheet_boundaries(sheets, c.length, c.start, c.end), sheet_plan_result::ok);
+  ASSERT_EQ(sheets.boundary_count, static_cast<int>(c.boundaries.size()));
   for (std::size_t k = 0; k < c.boundaries.size(); ++k)
-    EXPECT_DOUBLE_EQ(layout.sheet_boundary(static_cast<int>(k) + 1), c.boundaries[k]) << "boundary " << k + 1;
-  EXPECT_EQ(layout.split_sheet_length, c.length);
-  EXPECT_EQ(layout.split_start_chain, c.start);
-  EXPECT_EQ(layout.split_end_chain, c.end);
+    EXPECT_DOUBLE_EQ(sheets.boundary(static_cast<int>(k) + 1), c.boundaries[k]) << "boundary " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,35 +37,35 @@ INSTANTIATE_TEST_SUITE_P(
 struct refused_case {
   const char* name;
   double length, start, end;
-  sheet_plan expected;
+  sheet_plan_result expected;
 };
 
 TEST(sheet_boundaries_refused, leave_the_layout_alone) {
   const refused_case cases[] = {
-      {"zero_length", 0, 0, 5000, sheet_plan::bad_sheet_length},
-      {"negative_length", -17000, 0, 5000, sheet_plan::bad_sheet_length},
-      {"first_boundary_not_beyond_start", 30, 250, 5000, sheet_plan::bad_sheet_length},
-      {"hundred_boundaries_fit", 100, 0, 9900, sheet_plan::ok},
-      {"over_hundred_boundaries", 100, 0, 10000, sheet_plan::too_many_sheets},
-      {"tiny_length", 0.001, 0, 160000, sheet_plan::bad_sheet_length},
-      {"short_length_long_route", 150, 0, 160000, sheet_plan::too_many_sheets},
+      {"zero_length", 0, 0, 5000, sheet_plan_result::bad_sheet_length},
+      {"negative_length", -17000, 0, 5000, sheet_plan_result::bad_sheet_length},
+      {"first_boundary_not_beyond_start", 30, 250, 5000, sheet_plan_result::bad_sheet_length},
+      {"hundred_boundaries_fit", 100, 0, 9900, sheet_plan_result::ok},
+      {"over_hundred_boundaries", 100, 0, 10000, sheet_plan_result::too_many_sheets},
+      {"tiny_length", 0.001, 0, 160000, sheet_plan_result::bad_sheet_length},
+      {"short_length_long_route", 150, 0, 160000, sheet_plan_result::too_many_sheets},
   };
   for (const refused_case& c : cases) {
-    drawing_layout layout;
-    layout.sheet_boundary_count = 7;
-    EXPECT_EQ(plan_sheet_boundaries(layout, c.length, c.start, c.end), c.expected) << c.name;
-    if (c.expected != sheet_plan::ok) {
-      EXPECT_EQ(layout.sheet_boundary_count, 7) << c.name;
+    sheet_plan sheets;
+    sheets.boundary_count = 7;
+    EXPECT_EQ(plan_sheet_boundaries(sheets, c.length, c.start, c.end), c.expected) << c.name;
+    if (c.expected != sheet_plan_result::ok) {
+      EXPECT_EQ(sheets.boundary_count, 7) << c.name;
     }
   }
 }
 
 TEST(sheet_boundaries_refused, hundred_boundaries_end_at_the_range_end) {
-  drawing_layout layout;
-  ASSERT_EQ(plan_sheet_boundaries(layout, 100, 0, 9900), sheet_plan::ok);
-  EXPECT_EQ(layout.sheet_boundary_count, 100);
-  EXPECT_EQ(layout.sheet_boundary(99), 9800);
-  EXPECT_EQ(layout.sheet_boundary(100), 9900);
+  sheet_plan sheets;
+  ASSERT_EQ(plan_sheet_boundaries(sheets, 100, 0, 9900), sheet_plan_result::ok);
+  EXPECT_EQ(sheets.boundary_count, 100);
+  EXPECT_EQ(sheets.boundary(99), 9800);
+  EXPECT_EQ(sheets.boundary(100), 9900);
 }
 
 }  // namespace

@@ -55,11 +55,10 @@ TEST_F(sheet_split, three_sheets_side_by_side) {
   f.options.sheet_length = "1000";
   split();
   EXPECT_TRUE(f.shell.messages.empty());
-  const drawing_layout& l = f.state.layout;
-  ASSERT_EQ(l.sheet_boundary_count, 4);
-  EXPECT_EQ(l.sheet_boundary(2), 1000);
-  EXPECT_EQ(l.sheet_boundary(3), 2000);
-  EXPECT_EQ(l.split_first_boundary, 1000);
+  const sheet_plan& s = f.state.sheets;
+  ASSERT_EQ(s.boundary_count, 4);
+  EXPECT_EQ(s.boundary(2), 1000);
+  EXPECT_EQ(s.boundary(3), 2000);
 
   const auto& sent = f.doc().sent_commands();
   ASSERT_GE(sent.size(), 4u);
@@ -161,11 +160,11 @@ TEST_F(sheet_split, a_range_starting_off_the_hundreds_is_worked_by_hand) {
   testing::set_plot(f.results.plots.truck_fwd, x, {70, 60, 66, 70, 62, 65, 72});
   split();
   EXPECT_TRUE(f.shell.messages.empty());
-  const drawing_layout& l = f.state.layout;
-  ASSERT_EQ(l.sheet_boundary_count, 4);
-  EXPECT_EQ(l.split_first_boundary, 1200);
-  EXPECT_EQ(l.sheet_boundary(3), 2200);
-  EXPECT_EQ(l.diagram_top, top);  // grade line 96..108 m as in the full range
+  const sheet_plan& s = f.state.sheets;
+  ASSERT_EQ(s.boundary_count, 4);
+  EXPECT_EQ(s.boundary(2), 1200);
+  EXPECT_EQ(s.boundary(3), 2200);
+  EXPECT_EQ(f.state.layout.diagram_top, top);  // grade line 96..108 m as in the full range
 
   const double corner = 250 - 35 * u;  // x0'
   const auto& sent = f.doc().sent_commands();
@@ -216,7 +215,7 @@ TEST_F(sheet_split, one_sheet_ends_exactly_at_the_range_end) {
   f.options.sheet_length = "2500";
   f.options.truck_grade_2pct_all = 1;
   split();
-  ASSERT_EQ(f.state.layout.sheet_boundary_count, 2);
+  ASSERT_EQ(f.state.sheets.boundary_count, 2);
   auto inserts = inserts_of(f);
   ASSERT_EQ(inserts.size(), 1u);
   EXPECT_EQ(inserts[0].clip, (corners{{x0p, y0}, {2500, top}}));

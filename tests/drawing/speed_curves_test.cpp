@@ -198,9 +198,9 @@ TEST_F(speed_curves, design_speed_120_puts_the_range_label_over_the_frame) {
 }
 
 TEST_F(speed_curves, sheet_layout_has_a_title_per_sheet_and_no_end_circles) {
-  f.state.layout.sheet_boundary_count = 4;
+  f.state.sheets.boundary_count = 4;
   const double g[] = {0, 1000, 2000, 2500};
-  for (int k = 0; k < 4; ++k) f.state.layout.sheet_boundary(k + 1) = g[k];
+  for (int k = 0; k < 4; ++k) f.state.sheets.boundary(k + 1) = g[k];
   run(2);
   auto titles = texts_reading("正向运行速度图（小客车、大货车）");
   ASSERT_EQ(titles.size(), 3u);
