@@ -33,14 +33,14 @@ void click_label(QWidget& w) {
   QApplication::sendEvent(&w, &release);
 }
 
-class Commands : public ::testing::Test {
+class commands : public ::testing::Test {
  protected:
   void SetUp() override { set_program_folder(folder.path()); }
   testing::temp_folder folder;
   testing::scripted_desktop screen;
 };
 
-TEST_F(Commands, MoreSoftwareOpensTheHomePageThenTheModalAboutBox) {
+TEST_F(commands, more_software_opens_the_home_page_then_the_modal_about_box) {
   Form1 form(screen);
   form.show();
   std::vector<std::string> opened_when_shown;
@@ -61,7 +61,7 @@ TEST_F(Commands, MoreSoftwareOpensTheHomePageThenTheModalAboutBox) {
   EXPECT_TRUE(form.findChildren<aboutfrm*>().isEmpty());  // unloaded; loaded anew next time
 }
 
-TEST_F(Commands, AboutBoxOpensEvenWhenTheHomePageCannotBeOpened) {
+TEST_F(commands, about_box_opens_even_when_the_home_page_cannot_be_opened) {
   screen.open_succeeds = false;
   Form1 form(screen);
   bool shown = false;
@@ -75,7 +75,7 @@ TEST_F(Commands, AboutBoxOpensEvenWhenTheHomePageCannotBeOpened) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
-TEST_F(Commands, AboutBoxControls) {
+TEST_F(commands, about_box_controls) {
   aboutfrm box(screen);
   EXPECT_EQ(box.windowTitle(), "Tessivale");
   EXPECT_EQ(box.size(), QSize(px(5100), px(2160)));
@@ -141,7 +141,7 @@ TEST_F(Commands, AboutBoxControls) {
   EXPECT_EQ(line->palette().color(QPalette::Window), QColor(128, 128, 128));
 }
 
-TEST_F(Commands, AboutBoxLinks) {
+TEST_F(commands, about_box_links) {
   aboutfrm box(screen);
   struct row {
     const char* name;
@@ -167,14 +167,14 @@ TEST_F(Commands, AboutBoxLinks) {
   }
 }
 
-TEST_F(Commands, AboutBoxIsCentredOnTheScreen) {
+TEST_F(commands, about_box_is_centred_on_the_screen) {
   aboutfrm box(screen);
   const QSize s = box.screen()->geometry().size();
   EXPECT_EQ(box.x(), px((s.width() * 15 - 5100) / 2.0));
   EXPECT_EQ(box.y(), px((s.height() * 15 - 2160) / 3.0));
 }
 
-TEST_F(Commands, HelpOpensTheHelpFileBesideTheProgramPresentOrNot) {
+TEST_F(commands, help_opens_the_help_file_beside_the_program_present_or_not) {
   Form1 form(screen);
   form.xpcmdbutton4->click();  // missing: the viewer reports it, if at all
   testing::write_file(folder.file("kestro.chm"), "help");
@@ -184,7 +184,7 @@ TEST_F(Commands, HelpOpensTheHelpFileBesideTheProgramPresentOrNot) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
-TEST_F(Commands, F1ShowsTheRegisteredHelpFile) {
+TEST_F(commands, f1_shows_the_registered_help_file) {
   Form1 form(screen);
   form.Form_Load();
   form.show();
@@ -199,7 +199,7 @@ TEST_F(Commands, F1ShowsTheRegisteredHelpFile) {
   EXPECT_EQ(screen.help_shown, std::vector<std::string>{folder.file("kestro.chm")});
 }
 
-TEST_F(Commands, ExitEndsTheProgramWithoutSavingOrClosingEvents) {
+TEST_F(commands, exit_ends_the_program_without_saving_or_closing_events) {
   Form1 form(screen);
   int ended = 0;
   form.set_end_program([&] { ++ended; });
@@ -208,7 +208,7 @@ TEST_F(Commands, ExitEndsTheProgramWithoutSavingOrClosingEvents) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("Kestro.ini")));
 }
 
-TEST_F(Commands, ExitLeavesTheEventLoopAtOnce) {
+TEST_F(commands, exit_leaves_the_event_loop_at_once) {
   Form1 form(screen);
   form.show();
   QTimer::singleShot(0, [&] { form.xpcmdbutton5->click(); });
@@ -220,7 +220,7 @@ TEST_F(Commands, ExitLeavesTheEventLoopAtOnce) {
   EXPECT_TRUE(form.isVisible());  // not closed: the process simply ends
 }
 
-TEST_F(Commands, CoreCommandsRunThroughTheirSlotsAndNoFailureEscapes) {
+TEST_F(commands, core_commands_run_through_their_slots_and_no_failure_escapes) {
   Form1 form(screen);
   form.set_output_buttons_enabled(true);
   std::vector<std::string> ran;
@@ -235,7 +235,7 @@ TEST_F(Commands, CoreCommandsRunThroughTheirSlotsAndNoFailureEscapes) {
   EXPECT_EQ(ran, (std::vector<std::string>{"init", "tables", "speed files", "diagram", "sheets"}));
 }
 
-TEST_F(Commands, UnconnectedCommandsDoNothing) {
+TEST_F(commands, unconnected_commands_do_nothing) {
   Form1 form(screen);
   form.set_output_buttons_enabled(true);
   for (QPushButton* b : {form.Command1, form.xpcmdbutton1, form.xpcmdbutton2, form.xpcmdbutton6, form.xpcmdbutton7}) {

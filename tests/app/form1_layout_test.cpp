@@ -110,13 +110,13 @@ QString caption_of(QWidget* w) {
 
 int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-class Form1Layout : public ::testing::Test {
+class form1_layout : public ::testing::Test {
  protected:
   void SetUp() override { testing::ensure_application(); }
   testing::scripted_desktop screen;
 };
 
-TEST_F(Form1Layout, WindowCaptionAndFixedClientSize) {
+TEST_F(form1_layout, window_caption_and_fixed_client_size) {
   Form1 form(screen);
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("运行速度计算 V2.5"));
   EXPECT_EQ(form.size(), QSize(512, 596));
@@ -124,7 +124,7 @@ TEST_F(Form1Layout, WindowCaptionAndFixedClientSize) {
   EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-TEST_F(Form1Layout, ControlsStandAtTheirPlaces) {
+TEST_F(form1_layout, controls_stand_at_their_places) {
   Form1 form(screen);
   for (const control_row& row : controls) {
     auto* w = form.findChild<QWidget*>(row.name);
@@ -148,7 +148,7 @@ TEST_F(Form1Layout, ControlsStandAtTheirPlaces) {
   EXPECT_EQ(form.findChildren<QPushButton*>().size(), 8);
 }
 
-TEST_F(Form1Layout, InitialContentsAreTheDefaultsExceptCheck11) {
+TEST_F(form1_layout, initial_contents_are_the_defaults_except_check11) {
   Form1 form(screen);
   const int ticked[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 15, 16};
   for (int n = 1; n <= 16; ++n) {
@@ -162,7 +162,7 @@ TEST_F(Form1Layout, InitialContentsAreTheDefaultsExceptCheck11) {
   for (int n = 1; n <= 4; ++n) EXPECT_FALSE(form.Option(n)->autoExclusive()) << n;
 }
 
-TEST_F(Form1Layout, EnabledStatesAtCreation) {
+TEST_F(form1_layout, enabled_states_at_creation) {
   Form1 form(screen);
   for (int n = 1; n <= 20; ++n) {
     bool disabled = n == 10 || n == 11 || n == 14 || n == 15 || n == 16 || n == 18 || n == 20;
@@ -178,7 +178,7 @@ TEST_F(Form1Layout, EnabledStatesAtCreation) {
   EXPECT_TRUE(form.xpcmdbutton5->isEnabled());
 }
 
-TEST_F(Form1Layout, ColoursFontsAndTooltips) {
+TEST_F(form1_layout, colours_fonts_and_tooltips) {
   Form1 form(screen);
   const QColor red(255, 0, 0), blue(0, 0, 255);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(form.Frame(n)->palette().color(QPalette::WindowText), red) << n;
@@ -201,7 +201,7 @@ TEST_F(Form1Layout, ColoursFontsAndTooltips) {
   }
 }
 
-TEST_F(Form1Layout, DisabledCheckBoxCaptionIsGreyNotTheFrameRed) {
+TEST_F(form1_layout, disabled_check_box_caption_is_grey_not_the_frame_red) {
   // A disabled Check7, Check9 or Check12 (Check14 ticked) showed its caption in its frame's red.
   Form1 form(screen);
   form.apply_default_settings();
@@ -220,7 +220,7 @@ TEST_F(Form1Layout, DisabledCheckBoxCaptionIsGreyNotTheFrameRed) {
   }
 }
 
-TEST_F(Form1Layout, FrameLineAndCaptionStayClearOfTheControls) {
+TEST_F(form1_layout, frame_line_and_caption_stay_clear_of_the_controls) {
   // The frame line of "初始化选项" ran through Label1 and the top of Text1 (the style put the
   // line below a caption row that the window's layout does not leave room for).
   Form1 form(screen);
@@ -236,7 +236,7 @@ TEST_F(Form1Layout, FrameLineAndCaptionStayClearOfTheControls) {
   }
 }
 
-TEST_F(Form1Layout, OpenDialogsKeepTheirTitlesAndFilters) {
+TEST_F(form1_layout, open_dialogs_keep_their_titles_and_filters) {
   Form1 form(screen);
   EXPECT_EQ(form.CommonDialog1.title, "读取平面资料");
   EXPECT_EQ(form.CommonDialog1.filter, "文本文件(*.txt;*.jdx)|*.txt;*.jdx|所有文件（*.*)|*.*");

@@ -15,7 +15,7 @@
 namespace yxsd {
 namespace {
 
-class InputHandlers : public ::testing::Test {
+class input_handlers : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ensure_application();
@@ -38,7 +38,7 @@ class InputHandlers : public ::testing::Test {
   Form1 form{screen};
 };
 
-TEST_F(InputHandlers, TypingOneHundredKeyByKeySetsThePresetsOnTheThirdKey) {
+TEST_F(input_handlers, typing_one_hundred_key_by_key_sets_the_presets_on_the_third_key) {
   form.set_text(2, "999");
   form.set_text(3, "888");
   type_into(1, "1");
@@ -55,7 +55,7 @@ TEST_F(InputHandlers, TypingOneHundredKeyByKeySetsThePresetsOnTheThirdKey) {
   EXPECT_EQ(form.Text(2)->text(), "105");
 }
 
-TEST_F(InputHandlers, DesignSpeedPresets) {
+TEST_F(input_handlers, design_speed_presets) {
   struct row {
     const char* name;
     const char* design;
@@ -79,7 +79,7 @@ TEST_F(InputHandlers, DesignSpeedPresets) {
 }
 
 // Which edits make the results out of date, after a successful run enabled the output buttons.
-TEST_F(InputHandlers, EditsOfTheInitialisationOptionsDisableTheOutputButtons) {
+TEST_F(input_handlers, edits_of_the_initialisation_options_disable_the_output_buttons) {
   struct row {
     const char* name;
     std::function<void(Form1&)> edit;
@@ -127,14 +127,14 @@ TEST_F(InputHandlers, EditsOfTheInitialisationOptionsDisableTheOutputButtons) {
   }
 }
 
-TEST_F(InputHandlers, RetypingAnUnchangedValueStillDisables) {
+TEST_F(input_handlers, retyping_an_unchanged_value_still_disables) {
   form.set_output_buttons_enabled(true);
   type_into(5, "75");
   EXPECT_EQ(form.Text(5)->text(), "75");
   EXPECT_TRUE(outputs_disabled());
 }
 
-TEST_F(InputHandlers, CshnewLeavesTheOtherControlsAlone) {
+TEST_F(input_handlers, cshnew_leaves_the_other_controls_alone) {
   form.set_text18("12000", true);
   form.set_text20("9000", true);
   form.set_output_buttons_enabled(true);
@@ -146,7 +146,7 @@ TEST_F(InputHandlers, CshnewLeavesTheOtherControlsAlone) {
   EXPECT_TRUE(form.Command1->isEnabled());
 }
 
-TEST_F(InputHandlers, Check14DisablesCheck7Check9Check12AndKeepsTheirTicks) {
+TEST_F(input_handlers, check14_disables_check7_check9_check12_and_keeps_their_ticks) {
   form.set_check(12, 1);
   form.Check(14)->click();
   for (int n : {7, 9, 12}) {
@@ -162,7 +162,7 @@ TEST_F(InputHandlers, Check14DisablesCheck7Check9Check12AndKeepsTheirTicks) {
   EXPECT_TRUE(form.read_settings().out_car_fwd_enabled);
 }
 
-TEST_F(InputHandlers, Check6AndCheck11EnableTheirBoxesOnlyWhenTicked) {
+TEST_F(input_handlers, check6_and_check11_enable_their_boxes_only_when_ticked) {
   form.set_check(6, 1);
   EXPECT_TRUE(form.Text(10)->isEnabled());
   EXPECT_TRUE(form.Text(11)->isEnabled());
@@ -176,7 +176,7 @@ TEST_F(InputHandlers, Check6AndCheck11EnableTheirBoxesOnlyWhenTicked) {
   for (int n : {14, 15, 16}) EXPECT_TRUE(form.Text(n)->isEnabled()) << n;
 }
 
-TEST_F(InputHandlers, AClickNeverMakesABoxGrey) {
+TEST_F(input_handlers, a_click_never_makes_a_box_grey) {
   form.set_check(3, 2);
   EXPECT_EQ(form.read_settings().short_grade_as_long, 2);
   form.Check(3)->click();
@@ -187,7 +187,7 @@ TEST_F(InputHandlers, AClickNeverMakesABoxGrey) {
   EXPECT_EQ(form.Check(3)->checkState(), Qt::Checked);
 }
 
-TEST_F(InputHandlers, OptionPairs) {
+TEST_F(input_handlers, option_pairs) {
   form.Option(2)->click();
   EXPECT_TRUE(form.Option(2)->isChecked());
   EXPECT_FALSE(form.Option(1)->isChecked());
@@ -202,7 +202,7 @@ TEST_F(InputHandlers, OptionPairs) {
   EXPECT_FALSE(values.draw_reverse);
 }
 
-TEST_F(InputHandlers, ReadAndApplyAllFortyValues) {
+TEST_F(input_handlers, read_and_apply_all_forty_values) {
   settings values;
   values.design_speed = "60";
   values.car_initial_speed = "81";
@@ -219,7 +219,7 @@ TEST_F(InputHandlers, ReadAndApplyAllFortyValues) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(shown.option(n), values.option(n)) << n;
 }
 
-TEST_F(InputHandlers, FocusSelectsTheWholeTextAndTurnsTheBoxLightGreen) {
+TEST_F(input_handlers, focus_selects_the_whole_text_and_turns_the_box_light_green) {
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(testing::wait_until([&] { return form.isActiveWindow(); }));
@@ -239,7 +239,7 @@ TEST_F(InputHandlers, FocusSelectsTheWholeTextAndTurnsTheBoxLightGreen) {
   EXPECT_EQ(form.Text(3)->text(), "6");  // typing replaces the selected text
 }
 
-TEST_F(InputHandlers, CoreHandsBackItsResults) {
+TEST_F(input_handlers, core_hands_back_its_results) {
   form.set_output_buttons_enabled(true);
   EXPECT_TRUE(outputs_enabled());
   form.set_text18("5000", true);

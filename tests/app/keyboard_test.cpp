@@ -39,7 +39,7 @@ std::string focus_name() {
   return w ? w->objectName().toStdString() : "";
 }
 
-class Keyboard : public ::testing::Test {
+class keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ensure_application();
@@ -63,7 +63,7 @@ class Keyboard : public ::testing::Test {
 };
 
 // Only Space pressed a focused button; Enter did nothing.
-TEST_F(Keyboard, EnterPressesTheFocusedButtonOfTheMainWindowOnce) {
+TEST_F(keyboard, enter_presses_the_focused_button_of_the_main_window_once) {
   form.set_output_buttons_enabled(true);
   for (const enter_key& k : enter_keys) {
     ran.clear();
@@ -76,7 +76,7 @@ TEST_F(Keyboard, EnterPressesTheFocusedButtonOfTheMainWindowOnce) {
   }
 }
 
-TEST_F(Keyboard, EnterInATextBoxRunsNoCommand) {
+TEST_F(keyboard, enter_in_a_text_box_runs_no_command) {
   for (const enter_key& k : enter_keys) {
     focus(*form.Text(5));
     press_on_focus(k.key, k.modifiers);
@@ -86,7 +86,7 @@ TEST_F(Keyboard, EnterInATextBoxRunsNoCommand) {
   EXPECT_TRUE(ran.empty());
 }
 
-TEST_F(Keyboard, EnterPressesTheOkButtonOfTheAboutBox) {
+TEST_F(keyboard, enter_presses_the_ok_button_of_the_about_box) {
   for (const enter_key& k : enter_keys) {
     aboutfrm box(screen, &form);
     box.show();
@@ -101,7 +101,7 @@ TEST_F(Keyboard, EnterPressesTheOkButtonOfTheAboutBox) {
 
 // Tab followed the order the controls were made in: from Text9 into the lower frame to Text12,
 // and Check1 (fifth row) before Check2 (fourth row).
-TEST_F(Keyboard, TabFollowsTheReadingOrderOfTheWindow) {
+TEST_F(keyboard, tab_follows_the_reading_order_of_the_window) {
   form.set_check(6, 1);  // every control enabled, so that Tab meets each of them
   form.set_text18("3000", true);
   form.set_text20("17000", true);
@@ -136,7 +136,7 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfTheWindow) {
   EXPECT_EQ(backwards, reading_order);
 }
 
-TEST_F(Keyboard, TabPassesOverDisabledControls) {
+TEST_F(keyboard, tab_passes_over_disabled_controls) {
   focus(*form.Check(6));  // unticked: Text10 and Text11 are off, so are the output buttons
   press_on_focus(Qt::Key_Tab, Qt::NoModifier);
   EXPECT_EQ(focus_name(), "Check7");

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ProgramCommands : public ::testing::Test {
+class program_command_slots : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ensure_application();
@@ -50,7 +50,7 @@ class ProgramCommands : public ::testing::Test {
   program_commands commands{form, screen};
 };
 
-TEST_F(ProgramCommands, InitialiseOnTheExampleEnablesTheOutputAndEveryCommandWrites) {
+TEST_F(program_command_slots, initialise_on_the_example_enables_the_output_and_every_command_writes) {
   answer_with_example_route();
   form.Command1->click();
   ASSERT_TRUE(screen.messages.empty()) << screen.messages.front().text;
@@ -76,7 +76,7 @@ TEST_F(ProgramCommands, InitialiseOnTheExampleEnablesTheOutputAndEveryCommandWri
 
 // After the workbook's "nothing opens it" message, the drawings were written but not reported,
 // so the user did not learn where they went. Every document that nothing opens is named.
-TEST_F(ProgramCommands, EveryDocumentThatNothingOpensIsReportedWhateverRanBefore) {
+TEST_F(program_command_slots, every_document_that_nothing_opens_is_reported_whatever_ran_before) {
   answer_with_example_route();
   form.Command1->click();
   ASSERT_TRUE(output_buttons_enabled());
@@ -98,7 +98,7 @@ TEST_F(ProgramCommands, EveryDocumentThatNothingOpensIsReportedWhateverRanBefore
   EXPECT_NE(screen.opened[1], screen.opened[2]);
 }
 
-TEST_F(ProgramCommands, ACancelledRunAfterAGoodOneLeavesTheOutputDisabled) {
+TEST_F(program_command_slots, a_cancelled_run_after_a_good_one_leaves_the_output_disabled) {
   answer_with_example_route();
   form.Command1->click();
   ASSERT_TRUE(output_buttons_enabled());
@@ -112,7 +112,7 @@ TEST_F(ProgramCommands, ACancelledRunAfterAGoodOneLeavesTheOutputDisabled) {
   EXPECT_EQ(form.Text(18)->text(), "3000");
 }
 
-TEST_F(ProgramCommands, ARangeStationOutsideTheDataMovesTheFocusToItsBox) {
+TEST_F(program_command_slots, a_range_station_outside_the_data_moves_the_focus_to_its_box) {
   form.set_check(6, 1);
   form.set_text(10, "-500");
   answer_with_example_route();

@@ -10,7 +10,7 @@
 namespace yxsd {
 namespace {
 
-TEST(ProgramLook, SongFontsAreDrawnInNotoSerifCjk) {
+TEST(program_look, song_fonts_are_drawn_in_noto_serif_cjk) {
   testing::ensure_application();
   for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun"}) {
     EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(name))).family().toStdString(), "Noto Serif CJK SC")

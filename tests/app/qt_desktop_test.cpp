@@ -43,7 +43,7 @@ void when_modal(std::function<void(QWidget&)> act) {
   QTimer::singleShot(0, *poll);
 }
 
-TEST(QtFilter, PairsBecomeQtFilters) {
+TEST(qt_filter, pairs_become_qt_filters) {
   struct row {
     const char* name;
     const char* pairs;
@@ -59,7 +59,7 @@ TEST(QtFilter, PairsBecomeQtFilters) {
   for (const row& r : rows) EXPECT_EQ(qt_filter_from_pairs(r.pairs), r.expected) << r.name;
 }
 
-class QtDesktop : public ::testing::Test {
+class qt_desktop_services : public ::testing::Test {
  protected:
   void SetUp() override { testing::ensure_application(); }
   qt_desktop desktop;
@@ -68,7 +68,7 @@ class QtDesktop : public ::testing::Test {
 
 // The dialog listed every pattern twice ("文本文件(*.txt;*.jdx) (*.txt *.jdx)"); it shows each
 // description once, as the program wrote it, and filters by its patterns.
-TEST_F(QtDesktop, OpenDialogShowsTheDescriptionsAndFiltersByThePatterns) {
+TEST_F(qt_desktop_services, open_dialog_shows_the_descriptions_and_filters_by_the_patterns) {
   testing::scripted_desktop unused;
   Form1 form(unused);
   const std::string file = folder.file("route.jdx");
@@ -93,7 +93,7 @@ TEST_F(QtDesktop, OpenDialogShowsTheDescriptionsAndFiltersByThePatterns) {
 }
 
 // The platform's dialogs spoke English inside the Chinese program ("Look in", "Open", "OK").
-TEST_F(QtDesktop, DialogsSpeakChinese) {
+TEST_F(qt_desktop_services, dialogs_speak_chinese) {
   QStringList dialog_texts, box_buttons;
   when_modal([&](QWidget& modal) {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
@@ -118,7 +118,7 @@ TEST_F(QtDesktop, DialogsSpeakChinese) {
 }
 
 // In the speed-file dialog the size, type and date of the files were cut to a few letters.
-TEST_F(QtDesktop, FileDialogShowsNameSizeTypeAndDateInFull) {
+TEST_F(qt_desktop_services, file_dialog_shows_name_size_type_and_date_in_full) {
   // A folder long enough for the list to scroll.
   for (int i = 10; i < 50; ++i) {
     testing::write_file(folder.file("route" + std::to_string(i) + ".jdx"), "route,K0+000\r\n");
@@ -157,7 +157,7 @@ TEST_F(QtDesktop, FileDialogShowsNameSizeTypeAndDateInFull) {
   }
 }
 
-TEST_F(QtDesktop, SpeedFileDialogTakesANameThatDoesNotExistYet) {
+TEST_F(qt_desktop_services, speed_file_dialog_takes_a_name_that_does_not_exist_yet) {
   const std::string file = folder.file("new name.txt");
   when_modal([&](QWidget& modal) {
     auto* dialog = qobject_cast<QFileDialog*>(&modal);
@@ -168,12 +168,12 @@ TEST_F(QtDesktop, SpeedFileDialogTakesANameThatDoesNotExistYet) {
   EXPECT_EQ(desktop.open_dialog({"速度文件", "", true}), file);
 }
 
-TEST_F(QtDesktop, CancelledDialogGivesNothing) {
+TEST_F(qt_desktop_services, cancelled_dialog_gives_nothing) {
   when_modal([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
   EXPECT_EQ(desktop.open_dialog({"读取断链资料", "", false}), std::nullopt);
 }
 
-TEST_F(QtDesktop, MessageBoxesCarryTheirIconTextAndTitle) {
+TEST_F(qt_desktop_services, message_boxes_carry_their_icon_text_and_title) {
   const std::pair<message_icon, QMessageBox::Icon> rows[] = {
       {message_icon::none, QMessageBox::NoIcon},
       {message_icon::critical, QMessageBox::Critical},
@@ -202,7 +202,7 @@ TEST_F(QtDesktop, MessageBoxesCarryTheirIconTextAndTitle) {
   }
 }
 
-TEST_F(QtDesktop, ActivatesOnlyAShownWindowOfThatCaption) {
+TEST_F(qt_desktop_services, activates_only_a_shown_window_of_that_caption) {
   QWidget main_window;
   main_window.setWindowTitle(QString::fromUtf8(main_window_caption));
   EXPECT_FALSE(desktop.activate_window(main_window_caption));  // not shown yet
@@ -213,7 +213,7 @@ TEST_F(QtDesktop, ActivatesOnlyAShownWindowOfThatCaption) {
 
 // A missing file went to the launcher as a bare path, which reported success for it; nothing is
 // started for these, and no message of the program's own appears.
-TEST_F(QtDesktop, RefusesAMissingFileAndAMissingHelpFile) {
+TEST_F(qt_desktop_services, refuses_a_missing_file_and_a_missing_help_file) {
   EXPECT_FALSE(desktop.open_with_default_program(folder.file("Book1.xlsx")));
   EXPECT_FALSE(desktop.open_with_default_program(""));
   EXPECT_FALSE(desktop.show_help(folder.file("kestro.chm")));
@@ -223,7 +223,7 @@ TEST_F(QtDesktop, RefusesAMissingFileAndAMissingHelpFile) {
 // The launcher found no program for a workbook and said so, but the opening still counted as a
 // success, so the user never learnt the file's name. A stand-in launcher first on the path
 // answers here.
-TEST_F(QtDesktop, AFileOpensThroughTheLauncherWhoseAnswerCounts) {
+TEST_F(qt_desktop_services, a_file_opens_through_the_launcher_whose_answer_counts) {
   namespace fs = std::filesystem;
   const std::string bin = folder.file("bin");
   fs::create_directory(bin);

@@ -45,13 +45,13 @@ int needed_width(QAbstractButton& button) {
   return text + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
 }
 
-class Screenshots : public ::testing::Test {
+class screenshots : public ::testing::Test {
  protected:
   void SetUp() override { testing::ensure_application(); }
   testing::scripted_desktop screen;
 };
 
-TEST_F(Screenshots, EveryCaptionOfTheMainWindowFits) {
+TEST_F(screenshots, every_caption_of_the_main_window_fits) {
   Form1 form(screen);
   form.apply_default_settings();
   for (QLabel* label : form.findChildren<QLabel*>()) {
@@ -67,7 +67,7 @@ TEST_F(Screenshots, EveryCaptionOfTheMainWindowFits) {
   }
 }
 
-TEST_F(Screenshots, MainWindowAboutBoxAndSideWindow) {
+TEST_F(screenshots, main_window_about_box_and_side_window) {
   Form1 form(screen);
   form.apply_default_settings();
   form.show();
@@ -87,7 +87,7 @@ TEST_F(Screenshots, MainWindowAboutBoxAndSideWindow) {
 
 // The main window as a user meets it after ticking the range and the truck-grade boxes, with a
 // box holding the focus, and after a successful initialisation run.
-TEST_F(Screenshots, MainWindowInItsStates) {
+TEST_F(screenshots, main_window_in_its_states) {
   testing::temp_folder program, documents;
   set_program_folder(program.path());
   set_documents_folder(documents.path());

@@ -32,7 +32,7 @@ pixel_rect rect_of(const side_window_place& p) {
   return {left, top, left + 131, top + 609};
 }
 
-TEST(SideWindowRules, DockPlaces) {
+TEST(side_window_rules, dock_places) {
   side_window_place right = dock_place(screen_edge::right, SW, 15360, W, H);
   EXPECT_FLOAT_EQ(right.left, 17235);
   EXPECT_FLOAT_EQ(right.top, 2075);
@@ -46,7 +46,7 @@ TEST(SideWindowRules, DockPlaces) {
   EXPECT_EQ(r.bottom - r.top, 609);
 }
 
-TEST(SideWindowRules, AutoHideTicks) {
+TEST(side_window_rules, auto_hide_ticks) {
   struct row {
     const char* name;
     side_window_place place;  // twips
@@ -86,7 +86,7 @@ TEST(SideWindowRules, AutoHideTicks) {
 }
 
 // A screen at most 12 pixels taller than the window docks it at most 4 pixels from the top.
-TEST(SideWindowRules, ScreenBarelyTallerThanTheWindow) {
+TEST(side_window_rules, screen_barely_taller_than_the_window) {
   for (int extra : {0, 6, 12}) {
     const float screen_h = (609.0f + extra) * 15;
     side_window_place p = dock_place(screen_edge::left, SW, screen_h, W, H);
@@ -115,7 +115,7 @@ class fake_environment : public side_window_environment {
   qt_side_window_environment real;
 };
 
-TEST(SideWindows, LoadDocksBothWindowsTopmostAndFrameless) {
+TEST(side_windows, load_docks_both_windows_topmost_and_frameless) {
   fake_environment environment;
   adfrm right(environment, nowhere);
   ad1frm left(environment, nowhere);
@@ -139,7 +139,7 @@ TEST(SideWindows, LoadDocksBothWindowsTopmostAndFrameless) {
   EXPECT_EQ(adfrm(environment).page_address(), default_web_site() + "/gdownload.htm");
 }
 
-TEST(SideWindows, PageTextFillsExactlyTheWindow) {
+TEST(side_windows, page_text_fills_exactly_the_window) {
   // The page wrapped at the panel's width, so the right end of every line lay beyond the window.
   fake_environment environment;
   ad1frm left(environment, nowhere);
@@ -149,7 +149,7 @@ TEST(SideWindows, PageTextFillsExactlyTheWindow) {
   EXPECT_EQ(in_window, left.rect());
 }
 
-TEST(SideWindows, Timer2StartsTimer1AtOneMillisecond) {
+TEST(side_windows, timer2_starts_timer1_at_one_millisecond) {
   fake_environment environment;
   ad1frm left(environment, nowhere);
   show_side_window(left);
@@ -160,7 +160,7 @@ TEST(SideWindows, Timer2StartsTimer1AtOneMillisecond) {
   EXPECT_EQ(left.Timer1->interval(), 1);
 }
 
-TEST(SideWindows, SlideOutAndBackWithTheFedPointer) {
+TEST(side_windows, slide_out_and_back_with_the_fed_pointer) {
   fake_environment environment;
   ad1frm left(environment, nowhere);
   adfrm right(environment, nowhere);
@@ -188,7 +188,7 @@ TEST(SideWindows, SlideOutAndBackWithTheFedPointer) {
 
 // The pointer rests on ad1frm's area from before the start and does not move: the window stays
 // in place through the ticks of the running auto-hide, and slides out once the pointer leaves.
-TEST(SideWindows, PointerRestingOnAWindowFromTheStartKeepsItInPlace) {
+TEST(side_windows, pointer_resting_on_a_window_from_the_start_keeps_it_in_place) {
   testing::temp_folder folder;
   set_program_folder(folder.path());
   testing::scripted_desktop screen;
@@ -212,7 +212,7 @@ TEST(SideWindows, PointerRestingOnAWindowFromTheStartKeepsItInPlace) {
   EXPECT_TRUE(testing::wait_until([&] { return left.pos() == QPoint(-128, 138); }));
 }
 
-TEST(SideWindows, ClosingTheMainWindowLeavesThemOpen) {
+TEST(side_windows, closing_the_main_window_leaves_them_open) {
   testing::temp_folder folder;
   set_program_folder(folder.path());
   testing::scripted_desktop screen;
@@ -232,7 +232,7 @@ TEST(SideWindows, ClosingTheMainWindowLeavesThemOpen) {
 
 // Inside the event loop: the program runs on while any of its three windows is open, and ends
 // once the window system has closed all of them.
-TEST(SideWindows, ProgramRunsUntilTheLastWindowIsClosed) {
+TEST(side_windows, program_runs_until_the_last_window_is_closed) {
   testing::temp_folder folder;
   set_program_folder(folder.path());
   testing::scripted_desktop screen;
@@ -257,7 +257,7 @@ TEST(SideWindows, ProgramRunsUntilTheLastWindowIsClosed) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST(SideWindows, ExitEndsEverythingAtOnce) {
+TEST(side_windows, exit_ends_everything_at_once) {
   testing::temp_folder folder;
   set_program_folder(folder.path());
   testing::scripted_desktop screen;
@@ -302,7 +302,7 @@ class loopback_server {
   QByteArray status_, type_, body_, request_;
 };
 
-TEST(BrowserPanel, ShowsThePageServedOnTheLoopbackAddress) {
+TEST(browser_panel, shows_the_page_served_on_the_loopback_address) {
   loopback_server server("200 OK", "text/html; charset=utf-8",
                          QString::fromUtf8("<html><body><p>软件下载页面</p></body></html>").toUtf8());
   fake_environment environment;
@@ -314,7 +314,7 @@ TEST(BrowserPanel, ShowsThePageServedOnTheLoopbackAddress) {
   EXPECT_EQ(server.paths, QStringList{"/gdownload.htm"});
 }
 
-TEST(BrowserPanel, GbkPageIsReadable) {
+TEST(browser_panel, gbk_page_is_readable) {
   loopback_server server("200 OK", "text/html",
                          QByteArray::fromStdString(utf8_to_gbk("<html><body>软件下载</body></html>")));
   browser_panel panel;
@@ -323,7 +323,7 @@ TEST(BrowserPanel, GbkPageIsReadable) {
   EXPECT_TRUE(panel.toPlainText().contains(QString::fromUtf8("软件下载")));
 }
 
-TEST(BrowserPanel, ShowsItsOwnViewWhenThePageCannotBeLoaded) {
+TEST(browser_panel, shows_its_own_view_when_the_page_cannot_be_loaded) {
   struct row {
     const char* name;
     std::function<QString()> address;

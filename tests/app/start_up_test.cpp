@@ -43,7 +43,7 @@ std::string file_text(const std::vector<std::string>& lines) {
   return text;
 }
 
-class StartUp : public ::testing::Test {
+class start_up : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ensure_application();
@@ -56,7 +56,7 @@ class StartUp : public ::testing::Test {
   testing::scripted_desktop screen;
 };
 
-TEST_F(StartUp, NoFileGivesTheDefaultsAndCreatesNoFile) {
+TEST_F(start_up, no_file_gives_the_defaults_and_creates_no_file) {
   Form1 form(screen);
   form.Form_Load();
   EXPECT_EQ(shown_lines(form), default_lines);
@@ -64,7 +64,7 @@ TEST_F(StartUp, NoFileGivesTheDefaultsAndCreatesNoFile) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
-TEST_F(StartUp, DefaultsSetTheEnabledStates) {
+TEST_F(start_up, defaults_set_the_enabled_states) {
   Form1 form(screen);
   form.Form_Load();
   EXPECT_FALSE(form.Text(10)->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(StartUp, DefaultsSetTheEnabledStates) {
   EXPECT_TRUE(form.Command1->isEnabled());
 }
 
-TEST_F(StartUp, FileValuesLoadWithTheirEnabledStates) {
+TEST_F(start_up, file_values_load_with_their_enabled_states) {
   write_settings(file_text(other_lines()));
   Form1 form(screen);
   form.Form_Load();
@@ -94,7 +94,7 @@ TEST_F(StartUp, FileValuesLoadWithTheirEnabledStates) {
 }
 
 // Files that fail part way leave every control at its default, also those read before.
-TEST_F(StartUp, DamagedFilesGiveAllDefaults) {
+TEST_F(start_up, damaged_files_give_all_defaults) {
   struct row {
     const char* name;
     std::vector<std::string> lines;
@@ -117,7 +117,7 @@ TEST_F(StartUp, DamagedFilesGiveAllDefaults) {
   }
 }
 
-TEST_F(StartUp, FortyOneLinesLoadTheFirstForty) {
+TEST_F(start_up, forty_one_lines_load_the_first_forty) {
   std::vector<std::string> lines = other_lines();
   lines.push_back("garbage");
   write_settings(file_text(lines));
@@ -126,7 +126,7 @@ TEST_F(StartUp, FortyOneLinesLoadTheFirstForty) {
   EXPECT_EQ(shown_lines(form), other_lines());
 }
 
-TEST_F(StartUp, DesignSpeedPresetsOfLineOneAreOverwrittenByLinesTwoAndThree) {
+TEST_F(start_up, design_speed_presets_of_line_one_are_overwritten_by_lines_two_and_three) {
   std::vector<std::string> lines = default_lines;
   lines[0] = "80";
   lines[1] = "100";
@@ -139,7 +139,7 @@ TEST_F(StartUp, DesignSpeedPresetsOfLineOneAreOverwrittenByLinesTwoAndThree) {
   EXPECT_EQ(form.Text(3)->text(), "70");
 }
 
-TEST_F(StartUp, OptionLinesAndGreyChecks) {
+TEST_F(start_up, option_lines_and_grey_checks) {
   struct row {
     const char* name;
     const char* l37;
@@ -167,7 +167,7 @@ TEST_F(StartUp, OptionLinesAndGreyChecks) {
   }
 }
 
-TEST_F(StartUp, FailureWhileShowingTheSideWindowsSkipsTheRestAndGivesDefaults) {
+TEST_F(start_up, failure_while_showing_the_side_windows_skips_the_rest_and_gives_defaults) {
   write_settings(file_text(other_lines()));
   Form1 form(screen);
   form.set_side_window_step([] { throw std::runtime_error("no browser"); });
@@ -177,7 +177,7 @@ TEST_F(StartUp, FailureWhileShowingTheSideWindowsSkipsTheRestAndGivesDefaults) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
-TEST_F(StartUp, SideWindowsComeFirstThenTheHelpFile) {
+TEST_F(start_up, side_windows_come_first_then_the_help_file) {
   Form1 form(screen);
   std::string help_when_shown = "unset";
   form.set_side_window_step([&] { help_when_shown = form.help_file(); });
@@ -186,14 +186,14 @@ TEST_F(StartUp, SideWindowsComeFirstThenTheHelpFile) {
   EXPECT_EQ(form.help_file(), folder.file("kestro.chm"));
 }
 
-TEST_F(StartUp, UnreadableSettingsFileGivesDefaults) {
+TEST_F(start_up, unreadable_settings_file_gives_defaults) {
   std::filesystem::create_directory(folder.file("Kestro.ini"));  // present, but cannot be read
   Form1 form(screen);
   form.Form_Load();
   EXPECT_EQ(shown_lines(form), default_lines);
 }
 
-TEST(CenterForm, PositionsInTwips) {
+TEST(center_form, positions_in_twips) {
   struct row {
     const char* name;
     float screen_w, screen_h, outer_w, outer_h, left, top;
@@ -213,7 +213,7 @@ TEST(CenterForm, PositionsInTwips) {
 // Both windows were centred before the window system had framed them, so with a frame they sat
 // lower and further right than their outer size gives. The offscreen platform frames a window
 // with 2 pixels on every side once it is shown: the frame takes the centred place then.
-TEST(CenterForm, WindowsArePlacedByTheirFrameOnceShown) {
+TEST(center_form, windows_are_placed_by_their_frame_once_shown) {
   testing::ensure_application();
   ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
   testing::temp_folder folder;

@@ -17,13 +17,13 @@ namespace {
 
 const std::string speed_gbk = "\xCB\xD9\xB6\xC8";  // 速度 in GBK
 
-TEST(CodePage, RoundTripsChineseThroughGbk) {
+TEST(code_page, round_trips_chinese_through_gbk) {
   EXPECT_EQ(utf8_to_gbk("速度"), speed_gbk);
   EXPECT_EQ(gbk_to_utf8(speed_gbk), "速度");
   EXPECT_THROW(utf8_to_gbk("\xF0\x9F\x98\x80"), conversion_error);  // an emoji has no GBK code
 }
 
-TEST(CodePage, InputMayBeGbkOrUtf8) {
+TEST(code_page, input_may_be_gbk_or_utf8) {
   EXPECT_EQ(decode_input(speed_gbk), "速度");
   EXPECT_EQ(decode_input("速度"), "速度");
   EXPECT_EQ(decode_input("\xEF\xBB\xBF" "abc"), "abc");
@@ -37,7 +37,7 @@ TEST(CodePage, InputMayBeGbkOrUtf8) {
   EXPECT_FALSE(is_valid_utf8("\xE9\x80"));  // cut short
 }
 
-TEST(Utf8Walk, OneCharacterAtAByteOffset) {
+TEST(utf8_walk, one_character_at_a_byte_offset) {
   // An invalid byte is a character of its own, one byte long, and the walk goes on after it.
   struct row {
     const char* name;
@@ -71,7 +71,7 @@ TEST(Utf8Walk, OneCharacterAtAByteOffset) {
   }
 }
 
-TEST(Utf8Walk, StepsThroughEveryByteOnce) {
+TEST(utf8_walk, steps_through_every_byte_once) {
   const std::string text = "a\xE9\x80" "b速\xF0\x9F\x98\x80";
   std::vector<std::string_view> walked;
   for (const utf8_char& c : utf8_chars(text)) walked.push_back(c.bytes);
@@ -82,7 +82,7 @@ TEST(Utf8Walk, StepsThroughEveryByteOnce) {
   EXPECT_FALSE(is_valid_utf8(text));
 }
 
-TEST(CodePage, ReadsLinesEndedByCrLfOrLf) {
+TEST(code_page, reads_lines_ended_by_cr_lf_or_lf) {
   testing::temp_folder folder("yxsd-code-page");
   const std::string path = folder.file("lines.txt");
   testing::write_file(path, "a\r\n" + speed_gbk + "\n\r\nlast");
@@ -96,7 +96,7 @@ TEST(CodePage, ReadsLinesEndedByCrLfOrLf) {
   EXPECT_THROW(read_text_lines(path), file_error);
 }
 
-TEST(CheckedTable, BoundsAreEnforced) {
+TEST(checked_table, bounds_are_enforced) {
   checked_table<double> t(0, 20);
   t[0] = 1;
   t[20] = 2;
@@ -109,7 +109,7 @@ TEST(CheckedTable, BoundsAreEnforced) {
   EXPECT_NO_THROW(u[1000]);
 }
 
-TEST(CheckedMath, FailsWhereTheArithmeticHasNoFiniteResult) {
+TEST(checked_math, fails_where_the_arithmetic_has_no_finite_result) {
   EXPECT_THROW(checked_div(1, 0), arithmetic_error);
   EXPECT_THROW(checked_log(0), arithmetic_error);
   EXPECT_THROW(checked_log(-1), arithmetic_error);

@@ -7,7 +7,7 @@
 namespace yxsd {
 namespace {
 
-TEST(FileExists, Cases) {
+TEST(file_exists, cases) {
   testing::temp_folder temp("yxsd-exists");
   const std::string& folder = temp.path();
   std::string file = temp.file("tk.dwg");

@@ -15,7 +15,7 @@
 namespace yxsd {
 namespace {
 
-TEST(ReadStrict, AcceptsWholeDecimalFieldsOnly) {
+TEST(read_strict, accepts_whole_decimal_fields_only) {
   struct row { const char* text; std::optional<double> expected; };
   const row rows[] = {
       {"12.5", 12.5}, {"  -3 ", -3.0}, {"1e3", 1000.0}, {"1.5E-2", 0.015}, {".5", 0.5}, {"5.", 5.0},
@@ -27,7 +27,7 @@ TEST(ReadStrict, AcceptsWholeDecimalFieldsOnly) {
   EXPECT_THROW(strict_number("x"), conversion_error);
 }
 
-TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
+TEST(leading_number, takes_the_longest_numeric_prefix) {
   struct row { const char* text; double expected; };
   const row rows[] = {
       {"100", 100}, {"  80km", 80}, {"abc", 0}, {"", 0}, {"1e3x", 1000}, {"1e", 1}, {"2.5.1", 2.5},
@@ -36,7 +36,7 @@ TEST(LeadingNumber, TakesTheLongestNumericPrefix) {
   for (const auto& r : rows) EXPECT_DOUBLE_EQ(leading_number(r.text), r.expected) << '"' << r.text << '"';
 }
 
-TEST(ReadPlain, TakesThePlainFormOnly) {
+TEST(read_plain, takes_the_plain_form_only) {
   struct row { std::string text; std::optional<double> expected; };
   const row rows[] = {
       {"0", 0.0}, {"-35.5", -35.5}, {"17010", 17010.0}, {"0.0000001", 1e-7}, {"-0", -0.0}, {"007.50", 7.5},
@@ -50,7 +50,7 @@ TEST(ReadPlain, TakesThePlainFormOnly) {
 
 // Regression: the readings followed the C locale, which the window system sets to the user's;
 // under a comma-decimal locale "0.325" read as 0.
-TEST(NumberReadings, IgnoreTheLocale) {
+TEST(number_readings, ignore_the_locale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous ? previous : "C";
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
@@ -68,7 +68,7 @@ TEST(NumberReadings, IgnoreTheLocale) {
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
-TEST(FormatDecimals, RoundsHalfAwayFromZeroOnTheValue) {
+TEST(format_decimals, rounds_half_away_from_zero_on_the_value) {
   struct row { double value; int decimals; const char* expected; };
   const row rows[] = {
       {0.0625, 3, "0.063"}, {-0.0625, 3, "-0.063"}, {1.005, 2, "1.01"}, {2.5, 0, "3"}, {-2.5, 0, "-3"},
@@ -80,7 +80,7 @@ TEST(FormatDecimals, RoundsHalfAwayFromZeroOnTheValue) {
   for (const auto& r : rows) EXPECT_EQ(format_decimals(r.value, r.decimals), r.expected) << r.value;
 }
 
-TEST(FormatStations, KilometresAndMetres) {
+TEST(format_stations, kilometres_and_metres) {
   EXPECT_EQ(format_k_station(12345.678, 3), "K12+345.678");
   EXPECT_EQ(format_k_station(500, 0), "K0+500");
   EXPECT_EQ(format_k_station(0, 3), "K0+000.000");
@@ -92,7 +92,7 @@ TEST(FormatStations, KilometresAndMetres) {
   EXPECT_EQ(format_plus_station(999.9996, 3), "+1000.000");
 }
 
-TEST(FormatGeneral, MessageNumbers) {
+TEST(format_general, message_numbers) {
   struct row { double value; const char* expected; };
   const row rows[] = {
       {120, "120"}, {130.5, "130.5"}, {0.5, ".5"}, {-0.25, "-.25"}, {0, "0"}, {1234567.125, "1234567.125"},
@@ -101,7 +101,7 @@ TEST(FormatGeneral, MessageNumbers) {
   for (const auto& r : rows) EXPECT_EQ(format_general(r.value), r.expected) << r.value;
 }
 
-TEST(NumberPatterns, RefuseAValueThatIsNotFinite) {
+TEST(number_patterns, refuse_a_value_that_is_not_finite) {
   // A NaN or an infinity was written as "0", which reads as a number.
   const std::pair<const char*, std::string (*)(double)> patterns[] = {
       {"0.000", [](double v) { return format_decimals(v, 3); }},
@@ -119,7 +119,7 @@ TEST(NumberPatterns, RefuseAValueThatIsNotFinite) {
       EXPECT_THROW(pattern(value), arithmetic_error) << name << ' ' << value;
 }
 
-TEST(FormatPlain, CommandNumbers) {
+TEST(format_plain, command_numbers) {
   struct row { double value; const char* expected; };
   const row rows[] = {
       {0.5, "0.5"}, {-12.25, "-12.25"}, {100, "100"}, {1e16, "10000000000000000"}, {0.1 + 0.2, "0.3"},

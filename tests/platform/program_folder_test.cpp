@@ -13,14 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ProgramFilePath, JoinsWithoutADoubledSeparator) {
+TEST(program_file_path, joins_without_a_doubled_separator) {
   set_program_folder("/opt/yxsd");
   EXPECT_EQ(program_file_path("Kestro.ini"), "/opt/yxsd/Kestro.ini");
   set_program_folder("/");
   EXPECT_EQ(program_file_path("Kestro.ini"), "/Kestro.ini");
 }
 
-TEST(NextDocumentPath, CountsUpAndNeverHandsOutAnExistingFile) {
+TEST(next_document_path, counts_up_and_never_hands_out_an_existing_file) {
   testing::temp_folder temp("yxsd-documents");
   const fs::path folder = fs::path(temp.path()) / "documents";  // not there yet
   set_documents_folder(folder.string());
@@ -36,7 +36,7 @@ TEST(NextDocumentPath, CountsUpAndNeverHandsOutAnExistingFile) {
   EXPECT_EQ(text, "someone else's");
 }
 
-TEST(NextDocumentPath, AFolderThatCannotBeMadeFails) {
+TEST(next_document_path, a_folder_that_cannot_be_made_fails) {
   testing::temp_folder temp("yxsd-not-a-folder");
   const fs::path file = temp.file("file");
   testing::write_file(file.string(), "x");

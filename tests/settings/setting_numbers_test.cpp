@@ -6,7 +6,7 @@
 namespace yxsd {
 namespace {
 
-TEST(SettingNumbers, EachBoxReadsAsItsLeadingNumber) {
+TEST(setting_numbers, each_box_reads_as_its_leading_number) {
   settings s;
   s.design_speed = "80km/h";
   s.car_acceleration = " 0.5m/s2";
@@ -31,7 +31,7 @@ TEST(SettingNumbers, EachBoxReadsAsItsLeadingNumber) {
   for (const row& r : rows) EXPECT_EQ(r.value, r.expected) << r.box;
 }
 
-TEST(SettingNumbers, ABoxIsReadWhenFirstAskedForAndKeptForTheRun) {
+TEST(setting_numbers, a_box_is_read_when_first_asked_for_and_kept_for_the_run) {
   settings s;
   s.common_tangent_limit = "1e999";  // beyond the double range
   const setting_numbers n(s);

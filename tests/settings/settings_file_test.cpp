@@ -35,18 +35,18 @@ std::vector<std::string> lines_with(std::initializer_list<std::pair<int, std::st
   return lines;
 }
 
-TEST(SettingsFile, DefaultsGiveTheFortyLinesInFileOrder) {
+TEST(settings_file, defaults_give_the_forty_lines_in_file_order) {
   EXPECT_EQ(settings_file_lines(default_settings()), default_lines);
 }
 
-TEST(SettingsFile, BytesAreGbkWithCrLfAfterEveryLine) {
+TEST(settings_file, bytes_are_gbk_with_cr_lf_after_every_line) {
   std::string bytes = settings_file_bytes(default_settings());
   EXPECT_EQ(bytes, join_lines(default_lines));
   EXPECT_NE(bytes.find("\xCB\xD9\xB6\xC8\r\n"), std::string::npos);  // "速度" in GBK
   EXPECT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
 }
 
-TEST(SettingsFile, CharacterOutsideGbkIsWrittenAsQuestionMark) {
+TEST(settings_file, character_outside_gbk_is_written_as_question_mark) {
   settings values;
   values.speed_file_prefix = "速\xF0\x9F\x98\x80度";  // an emoji between two Chinese characters
   EXPECT_EQ(settings_file_lines(values)[11], values.speed_file_prefix);
@@ -54,7 +54,7 @@ TEST(SettingsFile, CharacterOutsideGbkIsWrittenAsQuestionMark) {
   EXPECT_NE(bytes.find("\xCB\xD9?\xB6\xC8\r\n"), std::string::npos);
 }
 
-TEST(SettingsFile, GreyCheckAndClearedOptionsAreSaved) {
+TEST(settings_file, grey_check_and_cleared_options_are_saved) {
   settings values;
   values.short_grade_as_long = 2;
   values.draw_forward = false;
@@ -64,7 +64,7 @@ TEST(SettingsFile, GreyCheckAndClearedOptionsAreSaved) {
   EXPECT_EQ(lines[37], "0");
 }
 
-TEST(SettingsFile, SaveThenLoadGivesTheSameValues) {
+TEST(settings_file, save_then_load_gives_the_same_values) {
   temp_folder folder;
   set_program_folder(folder.path());
   settings values;
@@ -84,7 +84,7 @@ TEST(SettingsFile, SaveThenLoadGivesTheSameValues) {
   EXPECT_EQ(settings_file_lines(*loaded), settings_file_lines(values));
 }
 
-TEST(SettingsFile, SaveReplacesTheOldFileAndLeavesNoOtherFile) {
+TEST(settings_file, save_replaces_the_old_file_and_leaves_no_other_file) {
   temp_folder folder;
   std::string path = folder.file("Kestro.ini");
   testing::write_file(path, "old content that is longer than the new one would be ... ... ... ... ... ... ... ... "
@@ -96,7 +96,7 @@ TEST(SettingsFile, SaveReplacesTheOldFileAndLeavesNoOtherFile) {
   EXPECT_EQ(entries, 1);
 }
 
-TEST(SettingsFile, SaveIntoAFolderThatCannotTakeFilesFailsAndCreatesNothing) {
+TEST(settings_file, save_into_a_folder_that_cannot_take_files_fails_and_creates_nothing) {
   temp_folder folder;
   std::string not_a_folder = folder.file("plain-file");
   testing::write_file(not_a_folder, "x");
@@ -104,7 +104,7 @@ TEST(SettingsFile, SaveIntoAFolderThatCannotTakeFilesFailsAndCreatesNothing) {
   EXPECT_THROW(save_settings_file(default_settings(), folder.file("missing-folder/Kestro.ini")), file_error);
 }
 
-TEST(SettingsFile, SaveOverAReadOnlyFileFailsAndKeepsIt) {
+TEST(settings_file, save_over_a_read_only_file_fails_and_keeps_it) {
   temp_folder folder;
   std::string path = folder.file("Kestro.ini");
   testing::write_file(path, "kept");
@@ -116,28 +116,28 @@ TEST(SettingsFile, SaveOverAReadOnlyFileFailsAndKeepsIt) {
   EXPECT_EQ(entries, 1);
 }
 
-TEST(SettingsFile, SaveIntoAReadOnlyFolderFails) {
+TEST(settings_file, save_into_a_read_only_folder_fails) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   temp_folder folder;
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(save_settings_file(default_settings(), folder.file("Kestro.ini")), file_error);
 }
 
-TEST(SettingsFile, SaveWhereAFolderHasTheFileNameFails) {
+TEST(settings_file, save_where_a_folder_has_the_file_name_fails) {
   temp_folder folder;
   fs::create_directory(folder.file("Kestro.ini"));
   EXPECT_THROW(save_settings_file(default_settings(), folder.file("Kestro.ini")), file_error);
   EXPECT_TRUE(fs::is_directory(folder.file("Kestro.ini")));
 }
 
-TEST(SettingsFile, ProgramInTheRootFolderFindsTheFileDirectlyThere) {
+TEST(settings_file, program_in_the_root_folder_finds_the_file_directly_there) {
   set_program_folder("/");
   EXPECT_EQ(settings_file_path(), "/Kestro.ini");
   set_program_folder("/opt/yxsd");
   EXPECT_EQ(settings_file_path(), "/opt/yxsd/Kestro.ini");
 }
 
-TEST(SettingsFile, CheckLines) {
+TEST(settings_file, check_lines) {
   struct row {
     const char* name;
     const char* line;
@@ -154,7 +154,7 @@ TEST(SettingsFile, CheckLines) {
   for (const row& r : rows) EXPECT_EQ(read_check_line(r.line), r.expected) << r.name;
 }
 
-TEST(SettingsFile, OptionLines) {
+TEST(settings_file, option_lines) {
   struct row {
     const char* name;
     const char* line;
@@ -170,7 +170,7 @@ TEST(SettingsFile, OptionLines) {
 }
 
 // Files that make the load fail: the caller applies every default.
-TEST(SettingsFile, LoadFailures) {
+TEST(settings_file, load_failures) {
   struct row {
     const char* name;
     std::string bytes;
@@ -194,7 +194,7 @@ TEST(SettingsFile, LoadFailures) {
   EXPECT_FALSE(load_settings_file(folder.path())) << "a folder";
 }
 
-TEST(SettingsFile, FortyOneLinesLoadTheFirstForty) {
+TEST(settings_file, forty_one_lines_load_the_first_forty) {
   std::vector<std::string> lines = default_lines;
   lines.push_back("anything");
   lines.push_back("3");
@@ -203,7 +203,7 @@ TEST(SettingsFile, FortyOneLinesLoadTheFirstForty) {
   EXPECT_EQ(settings_file_lines(*loaded), default_lines);
 }
 
-TEST(SettingsFile, LinesEndedByLineFeedAloneAreAccepted) {
+TEST(settings_file, lines_ended_by_line_feed_alone_are_accepted) {
   temp_folder folder;
   testing::write_file(folder.file("Kestro.ini"), join_lines(lines_with({{1, "80"}}), "\n"));
   auto loaded = load_settings_file(folder.file("Kestro.ini"));
@@ -214,7 +214,7 @@ TEST(SettingsFile, LinesEndedByLineFeedAloneAreAccepted) {
 
 // Regression: "模" in GBK is C4 A3, which is also valid UTF-8 ("ģ"); a file holding only such
 // characters besides ASCII was read as UTF-8 and loaded the wrong prefix.
-TEST(SettingsFile, GbkTextThatIsAlsoValidUtf8LoadsAsGbk) {
+TEST(settings_file, gbk_text_that_is_also_valid_utf8_loads_as_gbk) {
   temp_folder folder;
   settings values;
   values.speed_file_prefix = "模";
@@ -230,7 +230,7 @@ TEST(SettingsFile, GbkTextThatIsAlsoValidUtf8LoadsAsGbk) {
 
 // A file saved as UTF-8 by a Windows editor starts with a byte-order mark; it is no part of
 // line 1, whether the rest is UTF-8 or was left in GBK.
-TEST(SettingsFile, ByteOrderMarkIsNoPartOfTheFirstLine) {
+TEST(settings_file, byte_order_mark_is_no_part_of_the_first_line) {
   const std::string mark = "\xEF\xBB\xBF";
   std::string utf8;
   for (const auto& line : default_lines) utf8 += line + "\r\n";
@@ -248,7 +248,7 @@ TEST(SettingsFile, ByteOrderMarkIsNoPartOfTheFirstLine) {
   }
 }
 
-TEST(SettingsFile, Utf8FileThatIsNotGbkIsAccepted) {
+TEST(settings_file, utf8_file_that_is_not_gbk_is_accepted) {
   temp_folder folder;
   std::vector<std::string> lines = lines_with({{12, "速度€"}});  // the euro sign has no GBK form
   std::string bytes;
@@ -259,7 +259,7 @@ TEST(SettingsFile, Utf8FileThatIsNotGbkIsAccepted) {
   EXPECT_EQ(loaded->speed_file_prefix, "速度€");
 }
 
-TEST(SettingsFile, TextLinesLoadUnchanged) {
+TEST(settings_file, text_lines_load_unchanged) {
   auto loaded = parse_settings_lines(lines_with({{1, "80"}, {2, "100"}, {3, "70"}, {10, " K1+200 "}, {12, ""}}));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->design_speed, "80");
@@ -269,7 +269,7 @@ TEST(SettingsFile, TextLinesLoadUnchanged) {
   EXPECT_EQ(loaded->speed_file_prefix, "");
 }
 
-TEST(SettingsFile, OptionPairs) {
+TEST(settings_file, option_pairs) {
   struct row {
     const char* name;
     const char* line37;

@@ -32,7 +32,7 @@ route_paths sample_route(const std::string& name) {
           testing::speed_data(name + "/route.zdm")};
 }
 
-class run_test : public ::testing::Test {
+class initialisation_run : public ::testing::Test {
  protected:
   settings s;
   scripted_desktop d;
@@ -108,7 +108,7 @@ void expect_invariants(const run_results& r) {
   }
 }
 
-TEST_F(run_test, example_route_completes_with_the_fitted_values) {
+TEST_F(initialisation_run, example_route_completes_with_the_fitted_values) {
   answer(example_route());
   const run_outcome out = run();
   EXPECT_TRUE(d.messages.empty()) << d.messages[0].text;
@@ -131,7 +131,7 @@ TEST_F(run_test, example_route_completes_with_the_fitted_values) {
   EXPECT_EQ(saves, 1);
 }
 
-TEST_F(run_test, a_second_run_gives_the_same_table) {
+TEST_F(initialisation_run, a_second_run_gives_the_same_table) {
   answer(example_route());
   const run_outcome first = run();
   ASSERT_TRUE(first.success);
@@ -145,9 +145,9 @@ TEST_F(run_test, a_second_run_gives_the_same_table) {
   EXPECT_EQ(second.text18, first.text18);
 }
 
-class sample_route_test : public run_test, public ::testing::WithParamInterface<const char*> {};
+class sample_routes : public initialisation_run, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(sample_route_test, completes_with_a_sound_table) {
+TEST_P(sample_routes, completes_with_a_sound_table) {
   answer(sample_route(GetParam()));
   const run_outcome out = run();
   EXPECT_TRUE(d.messages.empty()) << d.messages[0].text;
@@ -155,7 +155,7 @@ TEST_P(sample_route_test, completes_with_a_sound_table) {
   expect_invariants(res);
 }
 
-TEST_P(sample_route_test, completes_in_combined_segmentation) {
+TEST_P(sample_routes, completes_in_combined_segmentation) {
   s.curve_one_segment = false;
   s.combined_segmentation = true;
   answer(sample_route(GetParam()));
@@ -168,9 +168,9 @@ TEST_P(sample_route_test, completes_in_combined_segmentation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(routes, sample_route_test, ::testing::Values("r11", "r12", "r13"));
+INSTANTIATE_TEST_SUITE_P(routes, sample_routes, ::testing::Values("r11", "r12", "r13"));
 
-TEST_F(run_test, switchback_curve_keeps_its_negative_radius_and_completes) {
+TEST_F(initialisation_run, switchback_curve_keeps_its_negative_radius_and_completes) {
   // Regression: the speed models took the logarithm of the stored (negated) switchback radius,
   // so every route with a switchback in its range ended with the data-format message.
   answer(sample_route("switchback"));
@@ -190,7 +190,7 @@ TEST_F(run_test, switchback_curve_keeps_its_negative_radius_and_completes) {
   EXPECT_EQ(switchbacks, 1);
 }
 
-TEST_F(run_test, one_straight_flat_stretch_is_one_segment) {
+TEST_F(initialisation_run, one_straight_flat_stretch_is_one_segment) {
   route_folder dir;
   answer({dir.write("straight.jdx", {"直线,100", "QD", "0 0 0 0 0", "ZD", "0 1500 0 0 0"}),
           dir.write("none.dl", {"-1 -1"}), dir.write("flat.zdm", {"0 50 0", "2000 50 0"})});
@@ -211,7 +211,7 @@ TEST_F(run_test, one_straight_flat_stretch_is_one_segment) {
   expect_invariants(res);
 }
 
-TEST_F(run_test, example_range_across_the_break) {
+TEST_F(initialisation_run, example_range_across_the_break) {
   s.use_station_range = 1;
   s.range_start_station = "1000";
   s.range_end_station = "B8000";
@@ -222,7 +222,7 @@ TEST_F(run_test, example_range_across_the_break) {
   expect_invariants(res);
 }
 
-TEST_F(run_test, cancelling_any_dialog_ends_the_run_with_the_cancel_message) {
+TEST_F(initialisation_run, cancelling_any_dialog_ends_the_run_with_the_cancel_message) {
   for (int cancelled = 0; cancelled < 3; ++cancelled) {
     SCOPED_TRACE("dialog " + std::to_string(cancelled + 1));
     d = scripted_desktop{};
@@ -246,7 +246,7 @@ TEST_F(run_test, cancelling_any_dialog_ends_the_run_with_the_cancel_message) {
   }
 }
 
-TEST_F(run_test, failed_run_after_a_good_one_leaves_the_tables_cleared) {
+TEST_F(initialisation_run, failed_run_after_a_good_one_leaves_the_tables_cleared) {
   answer(example_route());
   ASSERT_TRUE(run().success);
   d.dialog_answers = {std::nullopt};
@@ -259,7 +259,7 @@ TEST_F(run_test, failed_run_after_a_good_one_leaves_the_tables_cleared) {
   EXPECT_EQ(res.segments.seg_type_name(1), "");
 }
 
-TEST_F(run_test, file_failures_and_their_messages) {
+TEST_F(initialisation_run, file_failures_and_their_messages) {
   route_folder dir;
   const route_paths good = example_route();
   const std::string bad_plan = dir.write("bad.jdx", {"路线,0", "QD", "0 0 0 0 0", "JD1", "10 abc 300 0 0"});
@@ -312,7 +312,7 @@ TEST_F(run_test, file_failures_and_their_messages) {
   expect_invariants(res);
 }
 
-TEST_F(run_test, settings_file_that_cannot_be_written_ends_the_run_before_any_dialog) {
+TEST_F(initialisation_run, settings_file_that_cannot_be_written_ends_the_run_before_any_dialog) {
   answer(example_route());
   const run_outcome out =
       Command1_click(s, d, geo, res, [] { throw std::runtime_error("read-only folder"); });
@@ -321,7 +321,7 @@ TEST_F(run_test, settings_file_that_cannot_be_written_ends_the_run_before_any_di
   expect_only_message("数据文件格式有误！", "错误", message_icon::critical);
 }
 
-TEST_F(run_test, range_stations_outside_the_data_get_the_range_message_and_the_focus) {
+TEST_F(initialisation_run, range_stations_outside_the_data_get_the_range_message_and_the_focus) {
   // The example's data begin at chainage 0 and end at the route end, some 10.3 km on.
   s.use_station_range = 1;
   struct row {
@@ -355,7 +355,7 @@ TEST_F(run_test, range_stations_outside_the_data_get_the_range_message_and_the_f
   }
 }
 
-TEST_F(run_test, empty_start_station_reads_as_zero_and_is_refused_when_the_data_begin_later) {
+TEST_F(initialisation_run, empty_start_station_reads_as_zero_and_is_refused_when_the_data_begin_later) {
   // r13 begins at 57686.
   s.use_station_range = 1;
   s.range_end_station = "58000";
@@ -366,7 +366,7 @@ TEST_F(run_test, empty_start_station_reads_as_zero_and_is_refused_when_the_data_
   expect_only_message("桩号超出平、纵数据文件，请修改！", "数据有误", message_icon::none);
 }
 
-TEST_F(run_test, start_station_just_before_the_data_is_refused) {
+TEST_F(initialisation_run, start_station_just_before_the_data_is_refused) {
   s.use_station_range = 1;
   s.range_end_station = "58000";
   s.range_start_station = "57685.999";
@@ -380,7 +380,7 @@ TEST_F(run_test, start_station_just_before_the_data_is_refused) {
   expect_invariants(res);
 }
 
-TEST_F(run_test, a_range_without_a_segment_is_a_data_format_failure) {
+TEST_F(initialisation_run, a_range_without_a_segment_is_a_data_format_failure) {
   s.use_station_range = 1;
   s.range_start_station = "3000";
   s.range_end_station = "3000";
@@ -389,7 +389,7 @@ TEST_F(run_test, a_range_without_a_segment_is_a_data_format_failure) {
   expect_only_message("数据文件格式有误！", "错误", message_icon::critical);
 }
 
-TEST_F(run_test, refused_stations_end_the_run_after_their_own_message) {
+TEST_F(initialisation_run, refused_stations_end_the_run_after_their_own_message) {
   // The example's break leaves a gap from 5000 to 5020.
   route_folder dir;
   const route_paths good = example_route();
@@ -412,7 +412,7 @@ TEST_F(run_test, refused_stations_end_the_run_after_their_own_message) {
   expect_only_message("桩号5015不应存在5000和5020之间，请修改！", "数据有误", message_icon::none);
 }
 
-TEST_F(run_test, speed_scales_without_a_profile_fit) {
+TEST_F(initialisation_run, speed_scales_without_a_profile_fit) {
   struct row {
     const char* name;
     const char* speed_scale;
@@ -455,7 +455,7 @@ void expect_finite_results(const run_results& r, const run_outcome& out) {
   EXPECT_EQ(out.text20.find_first_not_of("0123456789.-"), std::string::npos) << out.text20;
 }
 
-TEST_F(run_test, hostile_files_end_with_the_run_message) {
+TEST_F(initialisation_run, hostile_files_end_with_the_run_message) {
   route_folder dir;
   const std::string crlf = "\r\n";
   const std::string plan_text = "直线,0\r\nQD\r\n0 0 0 0 0\r\nZD\r\n1000 0 0 0 0\r\n";
@@ -559,7 +559,7 @@ TEST_F(run_test, hostile_files_end_with_the_run_message) {
   }
 }
 
-TEST_F(run_test, regression_a_huge_elevation_range_searched_for_a_scale_for_ever) {
+TEST_F(initialisation_run, regression_a_huge_elevation_range_searched_for_a_scale_for_ever) {
   // A profile falling 1e12 m on a gentle grade kept the scale search stepping by 1000 for ever.
   route_folder dir;
   answer({dir.write("long.jdx", {"直线,0", "QD", "0 0 0 0 0", "ZD", "1e14 0 0 0 0"}), dir.write("none.dl", {"-1 -1"}),

@@ -235,7 +235,7 @@ TEST(break_file, format_failures) {
   }
 }
 
-class profile_file_test : public ::testing::Test {
+class profile_file : public ::testing::Test {
  protected:
   settings s;
   route_geometry g;
@@ -247,7 +247,7 @@ class profile_file_test : public ::testing::Test {
   }
 };
 
-TEST_F(profile_file_test, fields_and_conversions) {
+TEST_F(profile_file, fields_and_conversions) {
   one_gap();
   ASSERT_NO_THROW(read_profile_file({"0 30 0", "  1200\t35.6 8000 ignored", "A100 40.5m -150", "", "99 1 1"}, s, g));
   const profile_table& p = g.profile;
@@ -263,7 +263,7 @@ TEST_F(profile_file_test, fields_and_conversions) {
   EXPECT_EQ(p.vip_radius(3), -150);
 }
 
-TEST_F(profile_file_test, without_vertical_curves_the_radii_in_use_are_0) {
+TEST_F(profile_file, without_vertical_curves_the_radii_in_use_are_0) {
   one_gap();
   s.use_vertical_curves = 0;
   ASSERT_NO_THROW(read_profile_file({"0 30 9000", "1200 35.6 8000", "1800 31 abc"}, s, g));
@@ -272,7 +272,7 @@ TEST_F(profile_file_test, without_vertical_curves_the_radii_in_use_are_0) {
   EXPECT_EQ(g.profile.vip_radius_read(3), 0);
 }
 
-TEST_F(profile_file_test, rebuilt_on_every_read) {
+TEST_F(profile_file, rebuilt_on_every_read) {
   one_gap();
   ASSERT_NO_THROW(read_profile_file({"0 30 0", "500 35 0", "900 31 0"}, s, g));
   ASSERT_NO_THROW(read_profile_file({"0 30 0", "500 35 0"}, s, g));
@@ -280,7 +280,7 @@ TEST_F(profile_file_test, rebuilt_on_every_read) {
   EXPECT_THROW(g.profile.vip_chain(3), index_error);
 }
 
-TEST_F(profile_file_test, station_in_a_gap_is_refused_with_its_own_message) {
+TEST_F(profile_file, station_in_a_gap_is_refused_with_its_own_message) {
   one_gap();
   try {
     read_profile_file({"0 30 0", "125 35 0", "900 31 0"}, s, g);
@@ -290,7 +290,7 @@ TEST_F(profile_file_test, station_in_a_gap_is_refused_with_its_own_message) {
   }
 }
 
-TEST_F(profile_file_test, fewer_than_three_fields) {
+TEST_F(profile_file, fewer_than_three_fields) {
   one_gap();
   EXPECT_THROW(read_profile_file({"0 30 0", "500 35"}, s, g), data_format_error);
 }

@@ -23,7 +23,7 @@ std::vector<double> first(const checked_table<double>& t, int count) {
   return out;
 }
 
-TEST(min_test, caps_from_above_and_returns_the_first_on_a_tie) {
+TEST(min, caps_from_above_and_returns_the_first_on_a_tie) {
   EXPECT_EQ(min(130, 120), 120);
   EXPECT_EQ(min(-3, 120), -3);
   // A tie returns the first argument: +0 and -0 tell them apart.
@@ -32,7 +32,7 @@ TEST(min_test, caps_from_above_and_returns_the_first_on_a_tie) {
   EXPECT_EQ(min(5, 5), 5);
 }
 
-TEST(zhvpx_test, moves_each_value_with_its_key_and_is_not_stable) {
+TEST(zhvpx, moves_each_value_with_its_key_and_is_not_stable) {
   // Keys 2, 2, 1 with values A, B, C (1, 2, 3) give keys 1, 2, 2 with values C, B, A.
   auto keys = table_of({2, 2, 1});
   auto values = table_of({1, 2, 3});
@@ -41,7 +41,7 @@ TEST(zhvpx_test, moves_each_value_with_its_key_and_is_not_stable) {
   EXPECT_EQ(first(values, 3), (std::vector<double>{3, 2, 1}));
 }
 
-TEST(zhvpx_test, sorts_only_the_counted_elements) {
+TEST(zhvpx, sorts_only_the_counted_elements) {
   auto keys = table_of({30, 10, 20, 5});
   auto values = table_of({3, 1, 2, 0.5});
   zhvpx(keys, values, 3);
@@ -49,7 +49,7 @@ TEST(zhvpx_test, sorts_only_the_counted_elements) {
   EXPECT_EQ(first(values, 4), (std::vector<double>{1, 2, 3, 0.5}));
 }
 
-TEST(zhvpx_test, counts_of_zero_and_one_change_nothing) {
+TEST(zhvpx, counts_of_zero_and_one_change_nothing) {
   auto keys = table_of({2, 1});
   auto values = table_of({7, 8});
   zhvpx(keys, values, 0);
@@ -69,7 +69,7 @@ void scanning_selection_sort(std::vector<double>& keys, std::vector<double>& val
   }
 }
 
-TEST(zhvpx_test, matches_the_scanning_selection_sort_also_on_equal_keys) {
+TEST(zhvpx, matches_the_scanning_selection_sort_also_on_equal_keys) {
   std::mt19937 random(20261219);
   for (int round = 0; round < 200; ++round) {
     int count = 1 + static_cast<int>(random() % 1000);
@@ -96,7 +96,7 @@ TEST(zhvpx_test, matches_the_scanning_selection_sort_also_on_equal_keys) {
   }
 }
 
-TEST(pzzhpx_test, sorts_and_keeps_duplicates) {
+TEST(pzzhpx, sorts_and_keeps_duplicates) {
   auto t = table_of({500, 100, 300, 100, 200});
   pzzhpx(t, 5);
   EXPECT_EQ(first(t, 5), (std::vector<double>{100, 100, 200, 300, 500}));
@@ -104,14 +104,14 @@ TEST(pzzhpx_test, sorts_and_keeps_duplicates) {
   EXPECT_EQ(first(t, 5), (std::vector<double>{100, 100, 200, 300, 500}));
 }
 
-TEST(pzzhpx_test, a_count_beyond_the_table_fails_before_any_change) {
+TEST(pzzhpx, a_count_beyond_the_table_fails_before_any_change) {
   checked_table<double> small(1, 3);
   small(1) = 3, small(2) = 2, small(3) = 1;
   EXPECT_THROW(pzzhpx(small, 4), index_error);
   EXPECT_EQ(first(small, 3), (std::vector<double>{3, 2, 1}));
 }
 
-TEST(nc_test, interpolates_on_the_polyline) {
+TEST(nc, interpolates_on_the_polyline) {
   auto x = table_of({0, 100, 300});
   auto y = table_of({10, 20, 0});
   struct row {
@@ -124,7 +124,7 @@ TEST(nc_test, interpolates_on_the_polyline) {
   }
 }
 
-TEST(nc_test, outside_the_table_or_too_few_points_fails) {
+TEST(nc, outside_the_table_or_too_few_points_fails) {
   auto x = table_of({0, 100});
   auto y = table_of({10, 20});
   EXPECT_THROW(nc(-0.001, x, y, 2), index_error);
@@ -132,7 +132,7 @@ TEST(nc_test, outside_the_table_or_too_few_points_fails) {
   EXPECT_THROW(nc(0, x, y, 1), index_error);
 }
 
-TEST(nc_test, a_zero_length_interval_at_the_query_fails) {
+TEST(nc, a_zero_length_interval_at_the_query_fails) {
   auto x = table_of({100, 100, 200});
   auto y = table_of({1, 2, 3});
   EXPECT_THROW(nc(100, x, y, 3), arithmetic_error);

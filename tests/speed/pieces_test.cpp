@@ -185,7 +185,7 @@ TEST(route_spans, curve_lookups_agree_with_a_scan_in_curve_order) {
   }
 }
 
-class range_test : public ::testing::Test {
+class range : public ::testing::Test {
  protected:
   settings s;
   route_geometry g;
@@ -204,7 +204,7 @@ class range_test : public ::testing::Test {
   }
 };
 
-TEST_F(range_test, covered_by_both_plan_and_profile) {
+TEST_F(range, covered_by_both_plan_and_profile) {
   ASSERT_NO_THROW(cut_route(s, setting_numbers(s), g, r));
   EXPECT_EQ(r.params.calc_start_chain, 200);
   EXPECT_EQ(r.params.calc_end_chain, 1000);
@@ -218,7 +218,7 @@ TEST_F(range_test, covered_by_both_plan_and_profile) {
   EXPECT_EQ(r.pieces.merged_count, 7);  // 0 100 200 300 600 1000 1200
 }
 
-TEST_F(range_test, given_stations_are_boundaries_and_pieces_outside_leave_none) {
+TEST_F(range, given_stations_are_boundaries_and_pieces_outside_leave_none) {
   s.use_station_range = 1;
   s.range_start_station = "250";
   s.range_end_station = " 650 ";
@@ -227,7 +227,7 @@ TEST_F(range_test, given_stations_are_boundaries_and_pieces_outside_leave_none) 
   EXPECT_EQ(r.segments.seg_radius(1), 500);
 }
 
-TEST_F(range_test, bounds_are_inclusive) {
+TEST_F(range, bounds_are_inclusive) {
   s.use_station_range = 1;
   struct row {
     const char* name;

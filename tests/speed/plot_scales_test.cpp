@@ -32,7 +32,7 @@ std::vector<double> speeds_of(const speed_plot_list& l) {
   return out;
 }
 
-TEST(plot_lists_test, without_curves_or_reach_points_every_list_holds_the_boundaries) {
+TEST(plot_lists, without_curves_or_reach_points_every_list_holds_the_boundaries) {
   run_results r = boundaries_at({0, 100, 250});
   segment_table& t = r.segments;
   for (speed_case c : all_speed_cases) {
@@ -48,7 +48,7 @@ TEST(plot_lists_test, without_curves_or_reach_points_every_list_holds_the_bounda
   }
 }
 
-TEST(plot_lists_test, middles_and_reach_points_are_sorted_in) {
+TEST(plot_lists, middles_and_reach_points_are_sorted_in) {
   settings s;  // desired speeds 120 (car) and 75 (truck)
   run_results r = boundaries_at({1000, 1400, 1600, 2000});
   segment_table& t = r.segments;
@@ -74,7 +74,7 @@ TEST(plot_lists_test, middles_and_reach_points_are_sorted_in) {
   EXPECT_EQ(r.plots.truck_fwd.plot_count, 4);
 }
 
-TEST(plot_lists_test, reach_points_take_the_desired_speed_as_typed) {
+TEST(plot_lists, reach_points_take_the_desired_speed_as_typed) {
   settings s;
   s.truck_desired_speed = "80km/h";
   run_results r = boundaries_at({0, 500});
@@ -84,7 +84,7 @@ TEST(plot_lists_test, reach_points_take_the_desired_speed_as_typed) {
   EXPECT_EQ(speeds_of(r.plots.truck_fwd)[1], 80);
 }
 
-TEST(plot_lists_test, more_than_1000_points_fail_on_the_capacity) {
+TEST(plot_lists, more_than_1000_points_fail_on_the_capacity) {
   std::vector<double> xs;
   for (int k = 0; k < 1000; ++k) xs.push_back(k * 10.0);
   run_results r = boundaries_at(xs);
@@ -103,7 +103,7 @@ profile_table profile_of(const std::vector<std::pair<double, double>>& points) {
   return p;
 }
 
-TEST(elevation_range_test, ends_interpolated_inner_points_strictly_inside) {
+TEST(elevation_range, ends_interpolated_inner_points_strictly_inside) {
   profile_table p = profile_of({{0, 10}, {100, 50}, {200, 5}, {300, 20}});
   struct row {
     const char* name;
@@ -122,7 +122,7 @@ TEST(elevation_range_test, ends_interpolated_inner_points_strictly_inside) {
   }
 }
 
-TEST(elevation_range_test, more_than_1000_points_inside_the_range_fail) {
+TEST(elevation_range, more_than_1000_points_inside_the_range_fail) {
   std::vector<std::pair<double, double>> points;
   for (int k = 0; k <= 1001; ++k) points.push_back({k * 10.0, 100.0 + k % 7});
   profile_table p = profile_of(points);
@@ -130,7 +130,7 @@ TEST(elevation_range_test, more_than_1000_points_inside_the_range_fail) {
   EXPECT_THROW(profile_elevation_range(0, 10010, p), index_error);
 }
 
-TEST(profile_scale_test, fits) {
+TEST(profile_scale, fits) {
   struct row {
     const char* name;
     double zmin, zmax, speed_scale, expected;
@@ -150,7 +150,7 @@ TEST(profile_scale_test, fits) {
     EXPECT_EQ(fit_profile_scale({w.zmin, w.zmax}, w.speed_scale, 10), w.expected) << w.name;
 }
 
-TEST(profile_scale_test, no_scale_fits_the_height_left) {
+TEST(profile_scale, no_scale_fits_the_height_left) {
   struct row {
     const char* name;
     double zmin, zmax, speed_scale;
@@ -171,7 +171,7 @@ TEST(profile_scale_test, no_scale_fits_the_height_left) {
   }
 }
 
-TEST(profile_scale_test, regression_an_exact_first_estimate_was_refused_for_a_small_height) {
+TEST(profile_scale, regression_an_exact_first_estimate_was_refused_for_a_small_height) {
   // The height guard refused a profile whose first estimate already fitted exactly, though the
   // search it guards against was never entered: -10 .. 27.5 m fills the 37.5 mm at 1:1000.
   EXPECT_EQ(fit_profile_scale({-10, 27.5}, 800, 10), 1000);
@@ -179,7 +179,7 @@ TEST(profile_scale_test, regression_an_exact_first_estimate_was_refused_for_a_sm
   EXPECT_THROW(fit_profile_scale({-10, 27.6}, 800, 10), unsuitable_scale_error);
 }
 
-TEST(profile_scale_test, regression_a_huge_elevation_range_searched_for_ever) {
+TEST(profile_scale, regression_a_huge_elevation_range_searched_for_ever) {
   // 0 to 1e12 m stepped the scale by 1000 for some 10^10 steps before the band fitted.
   try {
     fit_profile_scale({0, 1e12}, 1000, 10);
@@ -192,18 +192,18 @@ TEST(profile_scale_test, regression_a_huge_elevation_range_searched_for_ever) {
   EXPECT_EQ(fit_profile_scale({-500, 19500}, 1000, 10), 651000);
 }
 
-TEST(profile_scale_test, a_zero_speed_scale_divides_by_zero) {
+TEST(profile_scale, a_zero_speed_scale_divides_by_zero) {
   EXPECT_THROW(fit_profile_scale({100, 180}, 0, 10), arithmetic_error);
 }
 
-TEST(sheet_length_test, whole_hundreds_of_340_paper_mm) {
+TEST(sheet_length, whole_hundreds_of_340_paper_mm) {
   EXPECT_EQ(sheet_length_for(50000), 17000);
   EXPECT_EQ(sheet_length_for(10000), 3400);
   EXPECT_EQ(sheet_length_for(2000), 600);  // 680 m rounded down
   EXPECT_EQ(sheet_length_for(0), 0);
 }
 
-TEST(plot_lists_and_scales_test, texts_of_the_fit_and_the_grid_step) {
+TEST(plot_lists_and_scales, texts_of_the_fit_and_the_grid_step) {
   route_geometry g;
   g.profile = profile_of({{0, 100}, {1000, 180}, {2000, 120}});
   settings s;

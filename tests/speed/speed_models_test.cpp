@@ -14,7 +14,7 @@ constexpr curve_family graded = curve_family::graded;
 constexpr travel_direction fwd = travel_direction::forward;
 constexpr travel_direction rev = travel_direction::reverse;
 
-TEST(speed_models_test, family_follows_the_type) {
+TEST(speed_models, family_follows_the_type) {
   EXPECT_EQ(curve_family_of(2), flat);
   EXPECT_EQ(curve_family_of(5), flat);
   EXPECT_EQ(curve_family_of(4), graded);
@@ -23,7 +23,7 @@ TEST(speed_models_test, family_follows_the_type) {
   EXPECT_DEBUG_DEATH(curve_family_of(1), "only curve segments have a curve model");
 }
 
-TEST(speed_models_test, curve_entry_speeds) {
+TEST(speed_models, curve_entry_speeds) {
   struct row {
     const char* name;
     vehicle veh;
@@ -46,7 +46,7 @@ TEST(speed_models_test, curve_entry_speeds) {
     EXPECT_NEAR(curve_entry_speed(r.veh, r.family, r.v, r.r, r.rb, r.i1), r.expected, 1e-9) << r.name;
 }
 
-TEST(speed_models_test, curve_exit_speeds) {
+TEST(speed_models, curve_exit_speeds) {
   struct row {
     const char* name;
     vehicle veh;
@@ -71,7 +71,7 @@ TEST(speed_models_test, curve_exit_speeds) {
     EXPECT_NEAR(curve_exit_speed(r.veh, r.family, r.vm, r.r, r.ra, r.i2, r.dir), r.expected, 1e-9) << r.name;
 }
 
-TEST(speed_models_test, a_zero_radius_fails_where_its_logarithm_is_needed) {
+TEST(speed_models, a_zero_radius_fails_where_its_logarithm_is_needed) {
   EXPECT_THROW(curve_entry_speed(car, flat, 100, 0, 0, 0), arithmetic_error);
   EXPECT_THROW(curve_exit_speed(truck, graded, 60, 0, 200, 0, fwd), arithmetic_error);
   // Without an adjoining curve the exit models take no logarithm.
@@ -85,7 +85,7 @@ settings with_checks(int check3, int check4) {
   return s;
 }
 
-TEST(speed_models_test, grade_rule_by_length_and_switches) {
+TEST(speed_models, grade_rule_by_length_and_switches) {
   struct row {
     const char* name;
     int check3, check4;
@@ -103,7 +103,7 @@ TEST(speed_models_test, grade_rule_by_length_and_switches) {
   for (const row& r : rows) EXPECT_EQ(grade_rule_for(r.length, with_checks(r.check3, r.check4)), r.expected) << r.name;
 }
 
-TEST(speed_models_test, grade_segment_speeds) {
+TEST(speed_models, grade_segment_speeds) {
   constexpr grade_rule long_rule = grade_rule::long_grade;
   constexpr grade_rule short_rule = grade_rule::short_grade;
   struct row {
@@ -130,7 +130,7 @@ TEST(speed_models_test, grade_segment_speeds) {
     EXPECT_NEAR(grade_segment_speed(r.veh, r.rule, r.g, r.length, r.v, r.a).exit_speed, r.expected, 1e-9) << r.name;
 }
 
-TEST(speed_models_test, only_the_truck_up_grade_under_the_long_rules_hands_back_a_loss) {
+TEST(speed_models, only_the_truck_up_grade_under_the_long_rules_hands_back_a_loss) {
   grade_speed up = grade_segment_speed(truck, grade_rule::long_grade, 0.06, 500, 75, 0);
   EXPECT_TRUE(up.has_loss);
   EXPECT_NEAR(up.loss, 14.849952391896775, 1e-9);
@@ -139,7 +139,7 @@ TEST(speed_models_test, only_the_truck_up_grade_under_the_long_rules_hands_back_
   EXPECT_FALSE(grade_segment_speed(car, grade_rule::long_grade, 0.06, 500, 75, 0).has_loss);
 }
 
-TEST(speed_models_test, failures_of_the_grade_rules) {
+TEST(speed_models, failures_of_the_grade_rules) {
   EXPECT_THROW(grade_segment_speed(truck, grade_rule::long_grade, 0.10, 500, 75, 0), index_error);
   // A negative acceleration can make the down-grade root negative.
   EXPECT_THROW(grade_segment_speed(car, grade_rule::short_grade, -0.03, 1000, 10, -1), arithmetic_error);

@@ -63,7 +63,7 @@ double exit_of(const run_results& r, speed_case c, int i) {
 // The default settings: car 110 -> 120 km/h at 0.325 m/s², truck 75 -> 75 km/h at 0.225 m/s².
 constexpr double car_a = 0.325 * 12.96;
 
-TEST(speed_passes_test, reads_the_speed_parameters_and_resets_the_reach_counts) {
+TEST(speed_passes, reads_the_speed_parameters_and_resets_the_reach_counts) {
   settings s;
   s.car_acceleration = "0.5m/s2";
   run_results r = table_of({{type_tangent, 100}});
@@ -78,7 +78,7 @@ TEST(speed_passes_test, reads_the_speed_parameters_and_resets_the_reach_counts) 
   EXPECT_EQ(r.reaches.car_rev_reach_count, 0);
 }
 
-TEST(speed_passes_test, a_long_tangent_reaches_the_desired_speed_once_per_direction) {
+TEST(speed_passes, a_long_tangent_reaches_the_desired_speed_once_per_direction) {
   settings s;
   run_results r = table_of({{type_tangent, 1000}});
   run(s, r);
@@ -101,7 +101,7 @@ TEST(speed_passes_test, a_long_tangent_reaches_the_desired_speed_once_per_direct
   EXPECT_EQ(t.car_fwd_mid(1), 0);
 }
 
-TEST(speed_passes_test, reverse_reach_points_run_from_high_to_low_chainage) {
+TEST(speed_passes, reverse_reach_points_run_from_high_to_low_chainage) {
   settings s;
   s.car_initial_speed = "60";
   // Each tangent reaches 120 from 60 only when it starts below; the curve between brings it down.
@@ -117,7 +117,7 @@ TEST(speed_passes_test, reverse_reach_points_run_from_high_to_low_chainage) {
   EXPECT_EQ(r.segments.car_rev_note(2), "");  // no reach point is looked for in curves
 }
 
-TEST(speed_passes_test, an_initial_speed_above_the_desired_speed) {
+TEST(speed_passes, an_initial_speed_above_the_desired_speed) {
   settings s;
   s.car_initial_speed = "130";
   run_results r = table_of({{type_short_tangent, 50}, {type_tangent, 500}, {type_short_tangent, 40}});
@@ -135,7 +135,7 @@ TEST(speed_passes_test, an_initial_speed_above_the_desired_speed) {
   EXPECT_EQ(t.car_fwd_note(2), "");
 }
 
-TEST(speed_passes_test, zero_acceleration_keeps_the_speed_on_a_tangent) {
+TEST(speed_passes, zero_acceleration_keeps_the_speed_on_a_tangent) {
   settings s;
   s.car_acceleration = "0";
   run_results r = table_of({{type_tangent, 800}});
@@ -144,7 +144,7 @@ TEST(speed_passes_test, zero_acceleration_keeps_the_speed_on_a_tangent) {
   EXPECT_EQ(r.reaches.car_fwd_reach_count, 0);
 }
 
-TEST(speed_passes_test, truck_on_a_long_up_grade_and_back_down) {
+TEST(speed_passes, truck_on_a_long_up_grade_and_back_down) {
   settings s;
   run_results r = table_of({{type_grade, 500, 0, 0.06}});
   run(s, r);
@@ -159,7 +159,7 @@ TEST(speed_passes_test, truck_on_a_long_up_grade_and_back_down) {
   EXPECT_EQ(t.car_fwd_note(1), "");
 }
 
-TEST(speed_passes_test, reach_points_on_long_down_grades) {
+TEST(speed_passes, reach_points_on_long_down_grades) {
   settings s;
   s.truck_initial_speed = "60";
   s.car_initial_speed = "100";
@@ -179,7 +179,7 @@ TEST(speed_passes_test, reach_points_on_long_down_grades) {
 
 // The truck's gain of 15 km/h per 500 m starts just beyond a fall of 4 %; exactly 4 % gains 10.
 // The reach distance must draw the same line as the exit speed.
-TEST(speed_passes_test, truck_down_grade_gain_at_exactly_4_percent) {
+TEST(speed_passes, truck_down_grade_gain_at_exactly_4_percent) {
   struct row {
     const char* name;
     double grade;  // stored fraction
@@ -203,7 +203,7 @@ TEST(speed_passes_test, truck_down_grade_gain_at_exactly_4_percent) {
   }
 }
 
-TEST(speed_passes_test, short_grades_under_uniform_motion) {
+TEST(speed_passes, short_grades_under_uniform_motion) {
   settings s;
   s.short_grade_as_long = 0;
   s.car_initial_speed = "60";
@@ -228,7 +228,7 @@ TEST(speed_passes_test, short_grades_under_uniform_motion) {
 // The grade rules and the curve models ran below 0 (a truck losing 103.752 km/h on a long 4 %
 // climb left at -28.752), and the next tangent squared the sign away and "accelerated" from
 // +28.752. A stored speed now stops at 0, and what follows starts from standing.
-TEST(speed_passes_test, regression_speeds_went_below_zero) {
+TEST(speed_passes, regression_speeds_went_below_zero) {
   constexpr double truck_a = 0.225 * 12.96;
   struct row {
     const char* name;
@@ -270,7 +270,7 @@ TEST(speed_passes_test, regression_speeds_went_below_zero) {
 // A curve entered at 1 km/h: the entry model gives about -0.97 km/h in the middle, stored as 0
 // (no middle speed); the exit model then starts from 0, and with a tight adjoining curve it too
 // runs below 0.
-TEST(speed_passes_test, curve_speeds_floor_at_zero) {
+TEST(speed_passes, curve_speeds_floor_at_zero) {
   struct row {
     const char* name;
     speed_case c;
@@ -293,7 +293,7 @@ TEST(speed_passes_test, curve_speeds_floor_at_zero) {
   }
 }
 
-TEST(speed_passes_test, curve_segments) {
+TEST(speed_passes, curve_segments) {
   struct row {
     const char* name;
     int type;
@@ -328,7 +328,7 @@ TEST(speed_passes_test, curve_segments) {
   }
 }
 
-TEST(speed_passes_test, speeds_chain_across_boundaries_in_both_directions) {
+TEST(speed_passes, speeds_chain_across_boundaries_in_both_directions) {
   settings s;
   s.car_initial_speed = "80";
   s.truck_initial_speed = "60";
@@ -365,7 +365,7 @@ TEST(speed_passes_test, speeds_chain_across_boundaries_in_both_directions) {
 
 // A switchback curve stores its radius negated, and its logarithm ended every run covering one
 // with the data-format message. The models now take the magnitudes; the table keeps the sign.
-TEST(speed_passes_test, regression_switchback_curve_ended_the_run) {
+TEST(speed_passes, regression_switchback_curve_ended_the_run) {
   settings s;
   run_results r = table_of({{type_tangent, 300, 0, 0, NAN, NAN, 0, -250},
                             {type_curve_grade, 200, -250, 0.05, NAN, NAN, 0, -400},
@@ -383,7 +383,7 @@ TEST(speed_passes_test, regression_switchback_curve_ended_the_run) {
     }
 }
 
-TEST(speed_passes_test, failures_end_the_pass) {
+TEST(speed_passes, failures_end_the_pass) {
   settings s;
   run_results steep = table_of({{type_grade, 500, 0, 0.10}});
   EXPECT_THROW(run(s, steep), index_error);
@@ -399,7 +399,7 @@ TEST(speed_passes_test, failures_end_the_pass) {
   EXPECT_THROW(run(braking, down), arithmetic_error);
 }
 
-TEST(speed_passes_test, long_grades_take_the_grade_of_the_travel_direction) {
+TEST(speed_passes, long_grades_take_the_grade_of_the_travel_direction) {
   struct row {
     const char* name;
     double grade;  // stored fraction, uphill forward when positive
@@ -432,7 +432,7 @@ TEST(speed_passes_test, long_grades_take_the_grade_of_the_travel_direction) {
   }
 }
 
-TEST(speed_passes_test, a_full_table_of_999_segments) {
+TEST(speed_passes, a_full_table_of_999_segments) {
   settings s;
   s.car_initial_speed = "60";
   std::vector<seg> segs;
@@ -446,7 +446,7 @@ TEST(speed_passes_test, a_full_table_of_999_segments) {
   EXPECT_EQ(r.segments.car_rev_high(0), 120);
 }
 
-TEST(speed_passes_test, notes_take_their_station_from_the_chainage_breaks) {
+TEST(speed_passes, notes_take_their_station_from_the_chainage_breaks) {
   route_geometry g;
   g.breaks.break_count = 1;
   g.breaks.break_back(1) = 100;

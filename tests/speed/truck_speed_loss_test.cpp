@@ -7,7 +7,7 @@
 namespace yxsd {
 namespace {
 
-TEST(truck_speed_loss_test, table_grows_along_every_row_and_down_every_column) {
+TEST(truck_speed_loss, table_grows_along_every_row_and_down_every_column) {
   for (int i = 1; i <= truck_loss_rows; ++i)
     for (int j = 1; j <= truck_loss_columns; ++j) {
       if (j > 1) {
@@ -28,7 +28,7 @@ TEST(truck_speed_loss_test, table_grows_along_every_row_and_down_every_column) {
   EXPECT_THROW(truck_loss_length(1, 7), index_error);
 }
 
-TEST(truck_speed_loss_test, losses) {
+TEST(truck_speed_loss, losses) {
   struct row {
     const char* name;
     double length, grade, expected, tolerance;
@@ -49,7 +49,7 @@ TEST(truck_speed_loss_test, losses) {
   for (const row& r : rows) EXPECT_NEAR(truck_speed_loss(r.length, r.grade), r.expected, r.tolerance) << r.name;
 }
 
-TEST(truck_speed_loss_test, grades_outside_the_table_have_no_row_pair) {
+TEST(truck_speed_loss, grades_outside_the_table_have_no_row_pair) {
   for (double g : {0.10, 0.12, 0.0199, 0.0, -0.05}) EXPECT_THROW(truck_speed_loss(500, g), index_error) << g;
 }
 

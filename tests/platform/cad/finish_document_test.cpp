@@ -23,7 +23,7 @@ std::string contents(const std::string& path) {
   return s.str();
 }
 
-class finish_document_test : public ::testing::Test {
+class document_finish : public ::testing::Test {
  protected:
   void SetUp() override {
     test_access::quit_application();
@@ -36,7 +36,7 @@ class finish_document_test : public ::testing::Test {
   yxsd::testing::scripted_desktop shell;
 };
 
-TEST_F(finish_document_test, the_drawing_goes_to_a_new_file_that_is_opened) {
+TEST_F(document_finish, the_drawing_goes_to_a_new_file_that_is_opened) {
   document& drawing = program.start().add_document("acad.dwt");
   drawing.model_space().add_line({0, 0, 0}, {1, 1, 0});
   std::optional<std::string> path = finish_document(program, shell);
@@ -54,7 +54,7 @@ TEST_F(finish_document_test, the_drawing_goes_to_a_new_file_that_is_opened) {
   EXPECT_EQ(shell.opened.size(), 1u);
 }
 
-TEST_F(finish_document_test, when_nothing_opens_the_file_a_message_names_it) {
+TEST_F(document_finish, when_nothing_opens_the_file_a_message_names_it) {
   program.start().add_document("acad.dwt");
   shell.open_succeeds = false;
   std::optional<std::string> path = finish_document(program, shell);
@@ -65,7 +65,7 @@ TEST_F(finish_document_test, when_nothing_opens_the_file_a_message_names_it) {
   EXPECT_EQ(shell.messages[0].icon, message_icon::information);
 }
 
-TEST_F(finish_document_test, an_existing_file_is_never_replaced) {
+TEST_F(document_finish, an_existing_file_is_never_replaced) {
   for (int n = 1; n <= 20; ++n) std::ofstream(folder.file("Drawing" + std::to_string(n) + ".dxf")) << "mine " << n;
   application& app = program.start();
   app.add_document("acad.dwt");
@@ -82,7 +82,7 @@ TEST_F(finish_document_test, an_existing_file_is_never_replaced) {
   }
 }
 
-TEST_F(finish_document_test, without_a_running_program_or_a_drawing_nothing_is_written) {
+TEST_F(document_finish, without_a_running_program_or_a_drawing_nothing_is_written) {
   program.attach();
   EXPECT_FALSE(finish_document(program, shell));
   program.start();
@@ -90,7 +90,7 @@ TEST_F(finish_document_test, without_a_running_program_or_a_drawing_nothing_is_w
   EXPECT_TRUE(shell.events.empty());
 }
 
-TEST_F(finish_document_test, a_folder_that_cannot_be_made_is_an_automation_error) {
+TEST_F(document_finish, a_folder_that_cannot_be_made_is_an_automation_error) {
   std::ofstream(folder.file("plain-file")) << "x";
   set_documents_folder(folder.file("plain-file/drawings"));
   document& drawing = program.start().add_document("acad.dwt");

@@ -35,14 +35,14 @@ const address_case valid_addresses[] = {
     {"absolute rows", "$1:$2", {1, 1, 2, all_columns}},
 };
 
-TEST(ParseAddress, ReadsEveryFormTheCommandsWrite) {
+TEST(parse_address, reads_every_form_the_commands_write) {
   for (const address_case& c : valid_addresses) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(parse_address(c.address), c.expected) << c.address;
   }
 }
 
-TEST(ParseAddress, RefusesWhatIsNoAddress) {
+TEST(parse_address, refuses_what_is_no_address) {
   const char* const refused[] = {
       "",        "A",        "3",       "A0",   "A1:",      ":A1",    "A1:B",   "A:1",     "AAAA1", "XFE1",
       "A1048577", "A1 ",     " A1",     "1A",   "A1:B2:C3", "A$$1",   "A1,B2",  "中1",     "$",     "A-1",
@@ -53,7 +53,7 @@ TEST(ParseAddress, RefusesWhatIsNoAddress) {
   }
 }
 
-TEST(ParseAddress, NamesTheAddressInItsMessage) {
+TEST(parse_address, names_the_address_in_its_message) {
   try {
     parse_address("A0:B2");
     FAIL() << "no failure";
@@ -62,7 +62,7 @@ TEST(ParseAddress, NamesTheAddressInItsMessage) {
   }
 }
 
-TEST(CellAddress, RefusesCellsOutsideTheSheet) {
+TEST(cell_address, refuses_cells_outside_the_sheet) {
   EXPECT_EQ(cell_address(3, 16), (range_address{3, 16, 3, 16}));
   EXPECT_THROW(cell_address(0, 1), automation_error);
   EXPECT_THROW(cell_address(1, 0), automation_error);
@@ -76,14 +76,14 @@ TEST(CellAddress, RefusesCellsOutsideTheSheet) {
   }
 }
 
-TEST(ColumnLetters, CountsInBase26WithoutZero) {
+TEST(column_letters, counts_in_base26_without_zero) {
   const std::pair<int, const char*> cases[] = {{1, "A"},    {14, "N"},   {16, "P"},    {26, "Z"},  {27, "AA"},
                                                {52, "AZ"},  {53, "BA"},  {702, "ZZ"},  {703, "AAA"},
                                                {16384, "XFD"}};
   for (auto [column, letters] : cases) EXPECT_EQ(column_letters(column), letters) << column;
 }
 
-TEST(AddressText, WritesTheCanonicalFormBack) {
+TEST(address_text, writes_the_canonical_form_back) {
   const std::pair<const char*, const char*> cases[] = {
       {"c500:B3", "B3:C500"}, {"a2:a2", "A2"}, {"b:c", "B:C"}, {"$3:$500", "3:500"}, {"XFD1", "XFD1"}};
   for (auto [address, text] : cases) EXPECT_EQ(address_text(parse_address(address)), text) << address;

@@ -12,7 +12,7 @@
 namespace yxsd {
 namespace {
 
-TEST(DisplayedText, ShowsStationsAndDecimalsAsTheTablesMeanThem) {
+TEST(displayed_text, shows_stations_and_decimals_as_the_tables_mean_them) {
   if (!testing::office_program()) GTEST_SKIP() << testing::office_missing;
   testing::documents_in_temp_folder documents("yxsd-spreadsheet");
   workbook book("Book1");

@@ -20,7 +20,7 @@ class unwritten_workbook {
   lxw_workbook* book_;
 };
 
-TEST(FormatCache, KeepsOneFormatObjectPerDistinctFormat) {
+TEST(format_cache, keeps_one_format_object_per_distinct_format) {
   unwritten_workbook file;
   format_cache cache(file.get());
   cell_format body;
@@ -44,7 +44,7 @@ TEST(FormatCache, KeepsOneFormatObjectPerDistinctFormat) {
   EXPECT_EQ(cache.plain(), cache.plain());
 }
 
-TEST(FileBorderStyle, CombinesLineStyleAndWeight) {
+TEST(file_border_style, combines_line_style_and_weight) {
   struct style_case {
     int line_style;
     int weight;
@@ -70,7 +70,7 @@ TEST(FileBorderStyle, CombinesLineStyleAndWeight) {
   }
 }
 
-TEST(PaletteColor, GivesTheStandardColoursOfTheIndexes) {
+TEST(palette_color, gives_the_standard_colours_of_the_indexes) {
   EXPECT_EQ(palette_color(1), 0x000000u);
   EXPECT_EQ(palette_color(3), 0xFF0000u);
   EXPECT_EQ(palette_color(56), 0x333333u);

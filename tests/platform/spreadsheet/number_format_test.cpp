@@ -33,7 +33,7 @@ const format_case format_cases[] = {
     {"date letters after digits are text", "0.0m", "0.0\\m"},
 };
 
-TEST(FileNumberFormat, EscapesLiteralCharacters) {
+TEST(file_number_format, escapes_literal_characters) {
   for (const format_case& c : format_cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(file_number_format(c.pattern), c.in_file);

@@ -18,7 +18,7 @@ std::set<std::string> cell_names(const worksheet& sheet) {
   return names;
 }
 
-TEST(RangeBorderCells, AreTheCellsAlongTheLinesAndNoOthers) {
+TEST(range_border_cells, are_the_cells_along_the_lines_and_no_others) {
   struct walk_case {
     const char* name;
     const char* range;
@@ -55,7 +55,7 @@ TEST(RangeBorderCells, AreTheCellsAlongTheLinesAndNoOthers) {
 }
 
 // Lines through a cell that holds a value: both sides are drawn and the value stays.
-TEST(RangeBorderCells, DrawOnCellsThatHoldValues) {
+TEST(range_border_cells, draw_on_cells_that_hold_values) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("C3").set_value(7);

@@ -25,14 +25,14 @@ std::string failure_of(const std::function<void()>& action) {
   return "(no failure)";
 }
 
-TEST(Workbook, StartsWithThreeSheetsTheFirstActive) {
+TEST(workbook, starts_with_three_sheets_the_first_active) {
   workbook book("Book1");
   EXPECT_EQ(sheet_names(book), (std::vector<std::string>{"Sheet1", "Sheet2", "Sheet3"}));
   EXPECT_EQ(book.active_index(), 0);
   EXPECT_EQ(&book.active_sheet(), &book.sheet(0));
 }
 
-TEST(Workbook, AddsEachSheetBeforeTheActiveOneAndActivatesIt) {
+TEST(workbook, adds_each_sheet_before_the_active_one_and_activates_it) {
   workbook book("Book1");
   worksheet& first = book.add_sheet();
   first.set_name("大货车－返向");
@@ -45,14 +45,14 @@ TEST(Workbook, AddsEachSheetBeforeTheActiveOneAndActivatesIt) {
   EXPECT_EQ(first.name(), "大货车－返向");
 }
 
-TEST(Workbook, NamesNewSheetsAfterTheLastNumberUsed) {
+TEST(workbook, names_new_sheets_after_the_last_number_used) {
   workbook book("Book1");
   book.sheet(0).set_name("Sheet4");
   EXPECT_EQ(book.add_sheet().name(), "Sheet5");
   EXPECT_EQ(book.add_sheet().name(), "Sheet6");
 }
 
-TEST(Worksheet, RefusesNamesTheFileCannotHold) {
+TEST(worksheet, refuses_names_the_file_cannot_hold) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   const std::pair<const char*, const char*> refused[] = {
@@ -80,7 +80,7 @@ TEST(Worksheet, RefusesNamesTheFileCannotHold) {
   EXPECT_EQ(sheet.name(), long_name);
 }
 
-TEST(Application, GivesTheActiveWorkbookOnlyAfterOneWasAdded) {
+TEST(application, gives_the_active_workbook_only_after_one_was_added) {
   spreadsheet_connection xl;
   application& app = xl.start();
   EXPECT_FALSE(app.visible());
@@ -94,14 +94,14 @@ TEST(Application, GivesTheActiveWorkbookOnlyAfterOneWasAdded) {
   EXPECT_EQ(&book.active_sheet(), &added);
 }
 
-TEST(InchesToPoints, CountsSeventyTwoPointsAnInch) {
+TEST(inches_to_points, counts_seventy_two_points_an_inch) {
   EXPECT_DOUBLE_EQ(inches_to_points(1), 72);
   EXPECT_DOUBLE_EQ(inches_to_points(0.26), 18.72);
   EXPECT_NEAR(inches_to_points(1.18110236220472), 85.0393700787, 1e-9);  // 30 mm
   EXPECT_THROW(inches_to_points(NAN), automation_error);
 }
 
-TEST(Range, WritesNumbersAndTextsIntoCells) {
+TEST(range, writes_numbers_and_texts_into_cells) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.cells(3, 1).set_value(1);
@@ -121,7 +121,7 @@ TEST(Range, WritesNumbersAndTextsIntoCells) {
   EXPECT_EQ(sheet.cell(1, 1), nullptr);
 }
 
-TEST(Range, FormatsEveryCellOfTheRectangle) {
+TEST(range, formats_every_cell_of_the_rectangle) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("c500:B3").set_number_format_local("K0+000.000");
@@ -136,7 +136,7 @@ TEST(Range, FormatsEveryCellOfTheRectangle) {
   EXPECT_EQ(sheet.contents().size(), 498u * 4);
 }
 
-TEST(Range, RefusesValuesTheSpreadsheetDoesNotKnow) {
+TEST(range, refuses_values_the_spreadsheet_does_not_know) {
   workbook book("Book1");
   cell_range r = book.sheet(0).range("A1:B2");
   EXPECT_EQ(failure_of([&] { r.set_horizontal_alignment(0); }), "表格属性 HorizontalAlignment 不能设为 0");
@@ -160,7 +160,7 @@ TEST(Range, RefusesValuesTheSpreadsheetDoesNotKnow) {
 
 // A format code of more than 127 bytes in the file was cut short by the file writer, perhaps in
 // the middle of a character, and the written file could not be read.
-TEST(Range, RefusesNumberFormatsTooLongForTheFile) {
+TEST(range, refuses_number_formats_too_long_for_the_file) {
   struct length_case {
     const char* name;
     std::string pattern;
@@ -183,7 +183,7 @@ TEST(Range, RefusesNumberFormatsTooLongForTheFile) {
   }
 }
 
-TEST(Range, TakesOnlyWidthsAndHeightsForWholeColumnsAndRows) {
+TEST(range, takes_only_widths_and_heights_for_whole_columns_and_rows) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("b:c").set_column_width(12);
@@ -205,7 +205,7 @@ TEST(Range, TakesOnlyWidthsAndHeightsForWholeColumnsAndRows) {
   EXPECT_EQ(sheet.rows("7").address(), parse_address("7:7"));
 }
 
-TEST(Range, MergesAndUnmergesAsTheSpreadsheetDoes) {
+TEST(range, merges_and_unmerges_as_the_spreadsheet_does) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("A1:P500").set_merge_cells(false);
@@ -238,7 +238,7 @@ std::set<std::string> lined_sides(const worksheet& sheet) {
 }
 
 // A line between two cells belongs to both of them.
-TEST(RangeBorders, MapEachIndexOntoTheSidesOfTheRange) {
+TEST(range_borders, map_each_index_onto_the_sides_of_the_range) {
   struct border_case {
     const char* name;
     int index;
@@ -263,7 +263,7 @@ TEST(RangeBorders, MapEachIndexOntoTheSidesOfTheRange) {
   }
 }
 
-TEST(RangeBorders, EdgesOfTheFirstColumnAndRowStayInsideTheSheet) {
+TEST(range_borders, edges_of_the_first_column_and_row_stay_inside_the_sheet) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("A1").borders(xl_edge_left).set_line_style(xl_continuous);
@@ -271,7 +271,7 @@ TEST(RangeBorders, EdgesOfTheFirstColumnAndRowStayInsideTheSheet) {
   EXPECT_EQ(lined_sides(sheet), (std::set<std::string>{"A1 left", "A1 top"}));
 }
 
-TEST(RangeBorders, KeepStyleWeightAndColourOfTheLastSetting) {
+TEST(range_borders, keep_style_weight_and_colour_of_the_last_setting) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   // The frame of one page, then a page separator over its inside lines.
@@ -290,7 +290,7 @@ TEST(RangeBorders, KeepStyleWeightAndColourOfTheLastSetting) {
   EXPECT_EQ(sheet.cell(11, 5)->format.bottom.weight, xl_thin);
 }
 
-TEST(RangeBorders, DrawALineForAWeightOrColourAndRemoveItForNoStyle) {
+TEST(range_borders, draw_a_line_for_a_weight_or_colour_and_remove_it_for_no_style) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet.range("B2").borders(xl_edge_left).set_weight(xl_thick);
@@ -302,7 +302,7 @@ TEST(RangeBorders, DrawALineForAWeightOrColourAndRemoveItForNoStyle) {
   EXPECT_EQ(lined_sides(sheet), std::set<std::string>{});
 }
 
-TEST(PageSetup, KeepsWhatTheCommandsSet) {
+TEST(page_setup, keeps_what_the_commands_set) {
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
   sheet_page_setup setup = sheet.page_setup();
@@ -327,7 +327,7 @@ TEST(PageSetup, KeepsWhatTheCommandsSet) {
   EXPECT_EQ(sheet.page_values().print_title_first_row, 0);
 }
 
-TEST(PageSetup, RefusesWhatTheFileCannotHold) {
+TEST(page_setup, refuses_what_the_file_cannot_hold) {
   workbook book("Book1");
   sheet_page_setup setup = book.sheet(0).page_setup();
   // 255 characters in all fit: "&L" and 253 more; a Chinese character counts as one.

@@ -73,13 +73,13 @@ void format_like_a_table(application& app, worksheet& sheet) {
   sheet.range("D3:E500").set_number_format_local("0.000");
 }
 
-class XlsxFile : public ::testing::Test {
+class xlsx_file : public ::testing::Test {
  protected:
   documents_in_temp_folder documents{"yxsd-spreadsheet"};
   scripted_desktop desk;
 };
 
-TEST_F(XlsxFile, HoldsWhatTheTableCommandsSet) {
+TEST_F(xlsx_file, holds_what_the_table_commands_set) {
   SKIP_WITHOUT_OPENPYXL();
   spreadsheet_connection xl;
   xl.start().set_visible(true);
@@ -172,7 +172,7 @@ TEST_F(XlsxFile, HoldsWhatTheTableCommandsSet) {
 }
 
 // Cells of one column with formats that change back and forth each keep their own.
-TEST_F(XlsxFile, KeepsTheFormatOfEachCellOfAColumn) {
+TEST_F(xlsx_file, keeps_the_format_of_each_cell_of_a_column) {
   SKIP_WITHOUT_OPENPYXL();
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
@@ -197,7 +197,7 @@ TEST_F(XlsxFile, KeepsTheFormatOfEachCellOfAColumn) {
   for (const auto& [where, style] : expected) EXPECT_EQ(font(where), style) << where;
 }
 
-TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
+TEST_F(xlsx_file, writes_every_workbook_once_and_never_over_an_existing_file) {
   SKIP_WITHOUT_OPENPYXL();
   std::ofstream(documents.file("Book1.xlsx")) << "someone else's file";
   spreadsheet_connection xl;
@@ -218,7 +218,7 @@ TEST_F(XlsxFile, WritesEveryWorkbookOnceAndNeverOverAnExistingFile) {
   EXPECT_EQ(desk.opened.size(), 2u);
 }
 
-TEST_F(XlsxFile, NamesTheFileWhenNothingOpensIt) {
+TEST_F(xlsx_file, names_the_file_when_nothing_opens_it) {
   desk.open_succeeds = false;
   spreadsheet_connection xl;
   application& app = xl.start();
@@ -233,7 +233,7 @@ TEST_F(XlsxFile, NamesTheFileWhenNothingOpensIt) {
   EXPECT_EQ(desk.messages[0].icon, message_icon::information);
 }
 
-TEST_F(XlsxFile, ShowsNothingOfAnApplicationNeverMadeVisible) {
+TEST_F(xlsx_file, shows_nothing_of_an_application_never_made_visible) {
   spreadsheet_connection hidden;
   hidden.start().add_workbook();
   EXPECT_TRUE(finish_workbook(hidden, desk).empty());
@@ -243,7 +243,7 @@ TEST_F(XlsxFile, ShowsNothingOfAnApplicationNeverMadeVisible) {
   EXPECT_TRUE(std::filesystem::is_empty(documents.path()));
 }
 
-TEST_F(XlsxFile, ReportsAFileThatCannotBeWritten) {
+TEST_F(xlsx_file, reports_a_file_that_cannot_be_written) {
   workbook book("Book1");
   std::string path = documents.file("no-such-folder/Book1.xlsx");
   try {
@@ -255,7 +255,7 @@ TEST_F(XlsxFile, ReportsAFileThatCannotBeWritten) {
   }
 }
 
-TEST_F(XlsxFile, KeepsTheFirstCellOfAMergedAreaEmptyWhenNothingWasWritten) {
+TEST_F(xlsx_file, keeps_the_first_cell_of_a_merged_area_empty_when_nothing_was_written) {
   SKIP_WITHOUT_OPENPYXL();
   workbook book("Book1");
   worksheet& sheet = book.sheet(0);
@@ -274,7 +274,7 @@ TEST_F(XlsxFile, KeepsTheFirstCellOfAMergedAreaEmptyWhenNothingWasWritten) {
 }
 
 // A control character in the header (a route title read from a file) made the whole file unreadable.
-TEST_F(XlsxFile, LeavesControlCharactersOutOfHeaderAndFooter) {
+TEST_F(xlsx_file, leaves_control_characters_out_of_header_and_footer) {
   SKIP_WITHOUT_OPENPYXL();
   workbook book("Book1");
   sheet_page_setup setup = book.sheet(0).page_setup();
@@ -289,7 +289,7 @@ TEST_F(XlsxFile, LeavesControlCharactersOutOfHeaderAndFooter) {
 }
 
 // The library's English error texts (lxw_strerror) reached the user's message box inside a Chinese one.
-TEST(XlsxFailureReason, GivesEveryLibraryErrorInChinese) {
+TEST(xlsx_failure_reason, gives_every_library_error_in_chinese) {
   for (int code = LXW_NO_ERROR + 1; code < LXW_MAX_ERRNO; ++code) {
     std::string reason = xlsx_failure_reason(static_cast<lxw_error>(code));
     SCOPED_TRACE(lxw_strerror(static_cast<lxw_error>(code)));
@@ -303,7 +303,7 @@ TEST(XlsxFailureReason, GivesEveryLibraryErrorInChinese) {
 }
 
 // The file writer reads a header margin of 0 as "not given" and would put its default there.
-TEST_F(XlsxFile, KeepsMarginsOfNothing) {
+TEST_F(xlsx_file, keeps_margins_of_nothing) {
   SKIP_WITHOUT_OPENPYXL();
   workbook book("Book1");
   sheet_page_setup setup = book.sheet(0).page_setup();
