@@ -63,11 +63,17 @@ void long_results(run_results& r) {
   }
 }
 
-void BM_sheet_layout_160_km(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "yxsd-drawing-bench";
+// A program and documents folder of the benchmark's own.
+std::filesystem::path bench_folder(const char* name) {
+  const auto folder = std::filesystem::temp_directory_path() / name;
   std::filesystem::create_directories(folder);
   set_program_folder(folder.string());
   set_documents_folder(folder.string());
+  return folder;
+}
+
+void BM_sheet_layout_160_km(benchmark::State& state) {
+  const auto folder = bench_folder("yxsd-drawing-bench");
   settings options;
   route_geometry geometry;
   long_alignment(geometry.alignment);
@@ -91,10 +97,7 @@ BENCHMARK(BM_sheet_layout_160_km)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 void BM_strip_refused_on_a_route_of_1e9_m(benchmark::State& state) {
   constexpr double length = 1e9;  // m
-  const auto folder = std::filesystem::temp_directory_path() / "yxsd-drawing-bench-refused";
-  std::filesystem::create_directories(folder);
-  set_program_folder(folder.string());
-  set_documents_folder(folder.string());
+  const auto folder = bench_folder("yxsd-drawing-bench-refused");
   settings options;
   route_geometry geometry;
   geometry.alignment.jd_count = 2;
