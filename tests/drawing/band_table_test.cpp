@@ -43,9 +43,7 @@ std::vector<std::pair<double, double>> symbol_vertices(const drawing_fixture& f)
   return v;
 }
 
-void run(drawing_fixture& f) {
-  ASSERT_TRUE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
-}
+void run(drawing_fixture& f) { ASSERT_TRUE(f.draw()); }
 
 TEST(band_stack, a_taller_band_lifts_the_bands_above_it_and_not_those_below) {
   struct row {
@@ -264,7 +262,7 @@ TEST(band_table, a_radius_that_is_not_a_number_ends_the_run) {
   for (double radius : {std::nan(""), std::numeric_limits<double>::infinity()}) {
     drawing_fixture f;
     f.geometry.alignment.jd_radius(2) = radius;
-    EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state)) << radius;
+    EXPECT_FALSE(f.draw()) << radius;
     ASSERT_EQ(f.shell.messages.size(), 1u) << radius;
     EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << radius;
     for (const cad::text* t : band_texts(f)) EXPECT_NE(t->content().rfind("R=", 0), 0u) << t->content();
@@ -493,7 +491,7 @@ TEST(band_table, more_than_251_intersection_points_end_the_run) {
     curves.push_back({s, s + 1, s + 2, s + 3, s + 4, 500, 1});
   }
   testing::set_alignment(f.geometry.alignment, 0, 2500, curves);
-  EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
+  EXPECT_FALSE(f.draw());
   ASSERT_EQ(f.shell.messages.size(), 1u);
   EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！");
 }

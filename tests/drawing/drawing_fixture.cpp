@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "drawing/drawing_run.h"
 #include "platform/program_folder.h"
 
 namespace yxsd::testing {
@@ -85,6 +86,10 @@ drawing_fixture::drawing_fixture() : files("yxsd-drawing"), folder(files.path())
   set_plot(results.plots.truck_fwd, x, {70, 68, 60, 66, 70, 62, 65, 72});
   set_plot(results.plots.car_rev, x, {101, 96, 81, 91, 99, 86, 93, 110});
   set_plot(results.plots.truck_rev, x, {71, 69, 61, 67, 71, 63, 66, 75});
+}
+
+bool drawing_fixture::draw(int mode) {
+  return yxsdt(mode, options, setting_numbers(options), shell, geometry, results, state);
 }
 
 void drawing_fixture::add_title_block() { write_file(files.file("tk.dwg"), "title block"); }

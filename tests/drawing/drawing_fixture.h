@@ -48,6 +48,9 @@ struct drawing_fixture {
 
   drawing_fixture();
 
+  // One drawing run (1 the strip, 2 the sheets) on the fixture's route; whether it completed.
+  bool draw(int mode = 1);
+
   // Puts an (empty) "tk.dwg" into the program folder.
   void add_title_block();
 

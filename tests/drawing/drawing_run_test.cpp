@@ -24,9 +24,7 @@ constexpr double unit_per_mm = 50;
 class drawing_run : public ::testing::Test {
  protected:
   drawing_fixture f;
-  bool run(int mode = 1) {
-    return yxsdt(mode, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state);
-  }
+  bool run(int mode = 1) { return f.draw(mode); }
 };
 
 TEST_F(drawing_run, opens_a_new_drawing_with_the_diagram_style) {
@@ -169,7 +167,7 @@ TEST_F(drawing_run, failures_end_the_run_with_their_message) {
     g.options.speed_vertical_scale = c.speed_scale;
     g.state.layout.diagram_top = 123;
     if (c.missing_member) cad::test_access::remove_member(cad::connection().start(), c.missing_member);
-    EXPECT_FALSE(yxsdt(1, g.options, setting_numbers(g.options), g.shell, g.geometry, g.results, g.state)) << c.name;
+    EXPECT_FALSE(g.draw()) << c.name;
     ASSERT_EQ(g.shell.messages.size(), 1u) << c.name;
     EXPECT_EQ(g.shell.messages[0].text, c.expected_message) << c.name;
     EXPECT_EQ(g.shell.messages[0].title, "错误") << c.name;

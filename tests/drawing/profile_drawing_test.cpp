@@ -29,9 +29,7 @@ std::vector<std::pair<double, double>> vertices(const cad::polyline& p) {
   return v;
 }
 
-void run(drawing_fixture& f) {
-  ASSERT_TRUE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
-}
+void run(drawing_fixture& f) { ASSERT_TRUE(f.draw()); }
 
 TEST(profile_band, base_top_and_cells) {
   struct row {
@@ -253,7 +251,7 @@ TEST(profile_drawing, design_line_point_limit) {
     for (auto* list : {&f.results.plots.car_fwd, &f.results.plots.truck_fwd})
       testing::set_plot(*list, {0, r.length}, {90, 70});
     const std::size_t drawings_before = open_drawings();
-    EXPECT_EQ(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state), r.drawn)
+    EXPECT_EQ(f.draw(), r.drawn)
         << r.name;
     if (r.drawn) {
       auto design = profile_polylines(f, 171);
@@ -279,7 +277,7 @@ TEST(profile_drawing, grade_line_point_limit) {
     testing::set_profile(f.geometry.profile, points);
     const bool drawn = inside == 998;
     const std::size_t drawings_before = open_drawings();
-    EXPECT_EQ(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state), drawn)
+    EXPECT_EQ(f.draw(), drawn)
         << inside;
     if (drawn) {
       ASSERT_EQ(profile_polylines(f, 201).size(), 1u);
@@ -299,7 +297,7 @@ TEST(profile_drawing, a_profile_scale_that_is_not_positive_ends_the_run) {
     drawing_fixture f;
     f.options.profile_vertical_scale = scale;
     f.state.layout.diagram_top = 123;
-    EXPECT_FALSE(yxsdt(1, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state)) << scale;
+    EXPECT_FALSE(f.draw()) << scale;
     ASSERT_EQ(f.shell.messages.size(), 1u) << scale;
     EXPECT_EQ(f.shell.messages[0].text, "操作不当或其它未知错误！") << scale;
     EXPECT_EQ(f.state.layout.diagram_top, 123) << scale;

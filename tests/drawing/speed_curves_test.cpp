@@ -23,7 +23,7 @@ class speed_curves : public ::testing::Test {
   drawing_fixture f;
 
   void run(int mode = 1) {
-    ASSERT_TRUE(yxsdt(mode, f.options, setting_numbers(f.options), f.shell, f.geometry, f.results, f.state));
+    ASSERT_TRUE(f.draw(mode));
   }
   std::vector<cad::line*> lines() const { return of_kind_on_layer<cad::line>(f.model(), "速度图"); }
   std::vector<cad::text*> texts() const { return of_kind_on_layer<cad::text>(f.model(), "速度图"); }
@@ -102,7 +102,7 @@ TEST_F(speed_curves, kilometre_posts_zone_by_zone) {
   for (const post_case& c : cases) {
     drawing_fixture g;
     if (c.break_count == 1) testing::set_one_break(g.geometry.breaks, 0, 2500, c.back, c.ahead);
-    ASSERT_TRUE(yxsdt(1, g.options, setting_numbers(g.options), g.shell, g.geometry, g.results, g.state)) << c.name;
+    ASSERT_TRUE(g.draw()) << c.name;
     std::vector<std::pair<std::string, double>> found;
     for (cad::text* t : of_kind_on_layer<cad::text>(g.model(), "速度图"))
       if (t->content().size() <= 3 && t->content()[0] == 'K') {
