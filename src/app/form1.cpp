@@ -142,7 +142,7 @@ void Form1::build_texts() {
     box->installEventFilter(this);
     texts_[i] = box;
 
-    auto* label = new QLabel(qt_text(place.label_text), frame);
+    auto* label = new QLabel(qt_text(text_label(static_cast<int>(i) + 1)), frame);
     label->setObjectName(QString("Label%1").arg(place.label));
     // The label's text stands centred beside its box, but the label is as tall as the box, so
     // that the taller glyphs of the fonts here are not cut at the top or bottom.

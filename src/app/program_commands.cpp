@@ -33,8 +33,7 @@ void program_commands::initialise() {
     form_.set_text20(outcome.text20, true);
     return;
   }
-  if (outcome.focus == focus_target::text10) form_.focus_text(10);
-  if (outcome.focus == focus_target::text11) form_.focus_text(11);
+  if (outcome.focus != focus_target::none) form_.focus_text(static_cast<int>(outcome.focus));
 }
 
 void program_commands::make_tables() {

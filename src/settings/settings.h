@@ -71,6 +71,17 @@ struct settings {
   bool option(int n) const;
 };
 
+// The label of each text box, as the main window shows it and the messages name it; indexed by
+// the number of the box minus one.
+inline constexpr std::array<const char*, settings::text_count> text_labels = {
+    "设计速度", "初始运行速度（小客车）", "初始运行速度（大货车）", "期望运行速度（小客车）",  // Text1 to Text4
+    "期望运行速度（大货车）", "推荐加速度值（小客车）", "推荐加速度值（大货车）", "平面起点所接曲线半径",  // Text5 to Text8
+    "平面终点所接曲线半径", "起点桩号", "终点桩号", "文件前缀",  // Text9 to Text12
+    "直线长视为公切的临界值", "车道宽度", "路肩宽度", "路缘宽度",  // Text13 to Text16
+    "横向比例", "纵断面图纵向比例", "运行速度图纵向比例", "分图页长",  // Text17 to Text20
+};
+inline const char* text_label(int box) { return text_labels.at(static_cast<std::size_t>(box - 1)); }
+
 // A check box counts as ticked only in state 1 (not unticked, not grey).
 inline bool ticked(int check_state) { return check_state == 1; }
 

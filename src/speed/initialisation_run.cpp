@@ -7,6 +7,7 @@
 #include "speed/input_files.h"
 #include "speed/pieces.h"
 #include "speed/plot_scales.h"
+#include "speed/run_settings.h"
 #include "speed/speed_passes.h"
 
 namespace yxsd {
@@ -29,8 +30,10 @@ fitted_scales run_phases(const settings& s, desktop& d, route_geometry& g, run_r
                          const std::function<void()>& save_settings_file) {
   r.clear();
   save_settings_file();
-  load_route(s, d, g);
   const setting_numbers numbers(s);
+  // Before the first dialog, so that nobody picks three files for settings the run refuses.
+  check_run_settings(numbers);
+  load_route(s, d, g);
   cut_route(s, numbers, g, r);
   classify_segments(s, numbers, g, r);
   run_speed_passes(s, numbers, g, r);
@@ -50,8 +53,8 @@ focus_target report_run_failure(desktop& d, std::exception_ptr failure) noexcept
     } catch (const station_refused& e) {
       d.activate_window(main_window_caption);
       d.message_box(e.what(), station_refused_title, message_icon::none);
-    } catch (const range_outside& e) {
-      d.message_box(e.what(), range_message_title, message_icon::none);
+    } catch (const text_box_refusal& e) {
+      d.message_box(e.what(), text_box_refusal_title, message_icon::none);
       focus = e.box;
     } catch (const unsuitable_scale_error& e) {
       d.message_box(e.what(), run_error_title, message_icon::critical);

@@ -22,7 +22,7 @@ struct run_outcome {
   bool success = false;  // the four output commands, Text18 and Text20 may be enabled
   std::string text18;    // fitted profile vertical scale, on success
   std::string text20;    // sheet length, on success
-  focus_target focus = focus_target::none;  // the box to focus after a range message
+  focus_target focus = focus_target::none;  // the box to focus after a range or setting message
 };
 
 // The whole run. The caller disables the four output commands before calling (the run's first

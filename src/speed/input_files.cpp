@@ -152,6 +152,9 @@ void read_plan_file(const std::vector<std::string>& lines, alignment_table& a, s
     a.jd_r1(i) = a.jd_r2(i) = 0;
     a.jd_switchback(i) = a.jd_back_forward(i) = a.jd_ahead_forward(i) = a.jd_seven_fields(i) = 0;
     store_data_fields(a, i, split_fields(a.jd_data_line(i)));
+    // Twin points leave a leg without a direction.
+    if (i >= 2 && a.jd_x(i) == a.jd_x(i - 1) && a.jd_y(i) == a.jd_y(i - 1))
+      throw data_format_error("plan point " + std::to_string(i) + " lies on the point before it");
     set_name_flags(a, i);
     a.jd_count = i;
   }
@@ -194,6 +197,8 @@ void read_profile_file(const std::vector<std::string>& lines, const settings& s,
     const int i = p.add_row();
     p.vip_station_text(i) = f[0];
     p.vip_chain(i) = dlstr_sj(g.breaks, accepted_station(g.breaks, f[0]));
+    if (i >= 2 && !(p.vip_chain(i) > p.vip_chain(i - 1)))
+      throw data_format_error("profile point " + std::to_string(i) + " does not lie after the point before it");
     if (f.size() < 3) throw data_format_error("profile line with fewer than three fields");
     p.vip_elevation(i) = leading_number(f[1]);
     p.vip_radius_read(i) = leading_number(f[2]);

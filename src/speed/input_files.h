@@ -35,7 +35,8 @@ std::vector<std::string> split_fields(const std::string& cleaned);
 
 // Plan point file: header "title,start station", then a name line and a data line of five or
 // seven numbers per point, up to an empty name line or the end. Fills the plan columns of rows
-// 1 to jd_count, start_station and jd_count; the title goes to route_title.
+// 1 to jd_count, start_station and jd_count; the title goes to route_title. A point at the
+// coordinates of the point before it throws data_format_error.
 void read_plan_file(const std::vector<std::string>& lines, alignment_table& alignment, std::string& route_title);
 
 // Chainage-break file: one break per line (station before, station after) up to the first empty
@@ -49,7 +50,8 @@ std::string accepted_station(const chainage_break_table& breaks, const std::stri
 
 // Profile file: one vertical intersection point per line (station text, elevation, vertical-curve
 // radius or negative tangent length) up to the first empty line. The table is rebuilt from the
-// file; a station the breaks refuse throws station_refused.
+// file; a station the breaks refuse throws station_refused, one not after the station before it
+// data_format_error.
 void read_profile_file(const std::vector<std::string>& lines, const settings& s, route_geometry& geometry);
 
 }  // namespace yxsd

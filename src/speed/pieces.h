@@ -62,9 +62,9 @@ void build_grade_pieces(const settings& s, const profile_table& profile, piece_l
 void determine_range(const settings& s, const route_geometry& geometry, const piece_lists& pieces,
                      speed_params& params);
 
-// "桩号" + the trimmed box text + "超出平、纵数据文件，请修改！" (title "数据有误", no icon).
+// "桩号" + the trimmed box text + "超出平、纵数据文件，请修改！" (title text_box_refusal_title, no
+// icon).
 std::string range_message(const std::string& box_text);
-inline constexpr const char* range_message_title = "数据有误";
 
 // merged_boundary (sorted, exact duplicates removed), seg_boundary inside the range, seg_radius
 // and seg_grade. More than 1000 entries anywhere throws index_error.

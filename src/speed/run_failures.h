@@ -8,8 +8,22 @@
 
 namespace yxsd {
 
-// The box the main window focuses after a range message.
-enum class focus_target { none, text10, text11 };
+// The text box the main window focuses after a range or setting message; each value is the
+// number of its box.
+enum class focus_target {
+  none = 0,
+  text1 = 1,
+  text2 = 2,
+  text3 = 3,
+  text4 = 4,
+  text5 = 5,
+  text6 = 6,
+  text7 = 7,
+  text10 = 10,
+  text11 = 11,
+  text17 = 17,
+  text19 = 19,
+};
 
 // The open dialog was cancelled, or the chosen file exists but cannot be opened or read
 // ("读取文件被取消！").
@@ -28,11 +42,22 @@ struct station_refused : program_error {
   using program_error::program_error;
 };
 
-// A range station (Text10 or Text11) lies outside the plan and profile data; what() is the
-// range message, box the box that holds the station.
-struct range_outside : program_error {
-  range_outside(const std::string& message, focus_target box) : program_error(message), box(box) {}
+// A text box holds what the run cannot use; what() is the message that names it, box the box the
+// main window focuses after the message.
+struct text_box_refusal : program_error {
+  text_box_refusal(const std::string& message, focus_target box) : program_error(message), box(box) {}
   focus_target box;
+};
+inline constexpr const char* text_box_refusal_title = "数据有误";
+
+// A range station (Text10 or Text11) lies outside the plan and profile data.
+struct range_outside : text_box_refusal {
+  using text_box_refusal::text_box_refusal;
+};
+
+// A number that no road or drawing can have: a speed, an acceleration or a scale.
+struct setting_refused : text_box_refusal {
+  using text_box_refusal::text_box_refusal;
 };
 
 // The speed vertical scale leaves too little height for the profile: no profile vertical scale

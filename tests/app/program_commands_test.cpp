@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/form1.h"
+#include "platform/code_page.h"
 #include "platform/program_folder.h"
 #include "qt_test_support.h"
 #include "support/scripted_desktop.h"
@@ -122,6 +123,44 @@ TEST_F(program_command_slots, a_range_station_outside_the_data_moves_the_focus_t
   EXPECT_EQ(screen.messages[0].text, "桩号-500超出平、纵数据文件，请修改！");
   EXPECT_TRUE(testing::wait_until([&] { return form.Text(10)->hasFocus(); }));
   EXPECT_FALSE(output_buttons_enabled());
+}
+
+// Settings no road can have were computed and published; the run now names the box and focuses it.
+TEST_F(program_command_slots, a_setting_no_road_can_have_ends_the_run_with_the_focus_on_its_box) {
+  form.show();
+  struct row {
+    int box;
+    const char* text;
+    const char* message;
+  } rows[] = {
+      {1, "-100", "设计速度应大于0，请修改！"},
+      {2, "-5", "初始运行速度（小客车）应不小于0，请修改！"},
+      {5, "abc", "期望运行速度（大货车）应大于0，请修改！"},
+      {7, "0", "推荐加速度值（大货车）应大于0，请修改！"},
+      {17, "-50000", "横向比例应大于0，请修改！"},
+      {19, "0", "运行速度图纵向比例应大于0，请修改！"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.message);
+    const QString good_text = form.Text(r.box)->text();
+    answer_with_example_route();
+    form.Command1->click();
+    ASSERT_TRUE(output_buttons_enabled());
+    form.Command1->setFocus();
+    form.set_text(r.box, r.text);
+    screen = testing::scripted_desktop{};
+    answer_with_example_route();
+    form.Command1->click();
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].text, r.message);
+    EXPECT_EQ(screen.messages[0].title, "数据有误");
+    EXPECT_TRUE(screen.dialogs.empty());
+    EXPECT_TRUE(testing::wait_until([&] { return form.Text(r.box)->hasFocus(); }));
+    EXPECT_FALSE(output_buttons_enabled());
+    // The settings file holds the refused text: it is written before anything is checked.
+    EXPECT_EQ(read_text_lines(program.file("Kestro.ini"))[static_cast<std::size_t>(r.box - 1)], r.text);
+    form.set_text(r.box, good_text.toStdString());
+  }
 }
 
 }  // namespace

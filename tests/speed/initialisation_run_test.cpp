@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "geometry/route_geometry.h"
@@ -277,6 +278,14 @@ TEST_F(initialisation_run, file_failures_and_their_messages) {
   const std::string one_point = dir.write("one.zdm", {"0 100 0"});
   const std::string single_point_plan = dir.write("single.jdx", {"点,0", "QD", "0 0 0 0 0"});
   const std::string not_gbk = dir.write_bytes("bad.dl", "\xff\xff \xfe\r\n");
+  // The example with its second and third profile lines swapped: stations 0, 1600, 800, ...
+  std::vector<std::string> profile_lines = read_text_lines(good.profile);
+  std::swap(profile_lines[1], profile_lines[2]);
+  const std::string stations_back = dir.write("back.zdm", profile_lines);
+  // The example with JD1's two lines written twice.
+  std::vector<std::string> plan_lines = read_text_lines(good.plan);
+  plan_lines.insert(plan_lines.begin() + 5, plan_lines.begin() + 3, plan_lines.begin() + 5);
+  const std::string twin_points = dir.write("twins.jdx", plan_lines);
   struct row {
     const char* name;
     route_paths files;
@@ -291,6 +300,8 @@ TEST_F(initialisation_run, file_failures_and_their_messages) {
       {"break file neither UTF-8 nor GBK", {good.plan, not_gbk, good.profile}, "数据文件格式有误！", 2},
       {"alignment that cannot be solved", {zero_radius, no_breaks, steep_9}, "数据文件格式有误！", 1},
       {"profile that cannot be prepared", {straight, no_breaks, same_chain}, "数据文件格式有误！", 3},
+      {"profile station before the one above it", {good.plan, good.breaks, stations_back}, "数据文件格式有误！", 3},
+      {"plan point on the point before it", {twin_points, good.breaks, good.profile}, "数据文件格式有误！", 1},
       {"profile station in zone V", {straight, no_breaks, zone_v}, "数据文件格式有误！", 3},
       {"truck up-grade of 10 %", {straight, no_breaks, steep_10}, "数据文件格式有误！", 3},
       {"empty profile file", {straight, no_breaks, empty_profile}, "数据文件格式有误！", 3},
@@ -419,7 +430,7 @@ TEST_F(initialisation_run, speed_scales_without_a_profile_fit) {
     const char* message;
   } rows[] = {
       {"too little height for the profile", "500", unsuitable_scale_message},
-      {"zero speed scale", "0", "数据文件格式有误！"},
+      {"a scale of 1 passes the setting check and still leaves no height", "1", unsuitable_scale_message},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -428,6 +439,82 @@ TEST_F(initialisation_run, speed_scales_without_a_profile_fit) {
     answer(example_route());
     EXPECT_FALSE(run().success);
     expect_only_message(r.message, "错误", message_icon::critical);
+  }
+}
+
+// Speeds, accelerations and scales that no road or drawing can have were computed and published.
+TEST_F(initialisation_run, settings_no_road_can_have_end_the_run_before_the_first_dialog) {
+  struct row {
+    const char* name;
+    std::string settings::*box_text;
+    const char* text;
+    const char* message;
+    focus_target focus;
+  } rows[] = {
+      {"design speed -100", &settings::design_speed, "-100", "设计速度应大于0，请修改！", focus_target::text1},
+      {"design speed 0", &settings::design_speed, "0", "设计速度应大于0，请修改！", focus_target::text1},
+      {"car initial speed -1", &settings::car_initial_speed, "-1", "初始运行速度（小客车）应不小于0，请修改！",
+       focus_target::text2},
+      {"truck initial speed -0.001", &settings::truck_initial_speed, "-0.001",
+       "初始运行速度（大货车）应不小于0，请修改！", focus_target::text3},
+      {"car desired speed 0", &settings::car_desired_speed, "0", "期望运行速度（小客车）应大于0，请修改！",
+       focus_target::text4},
+      {"truck desired speed abc reads as 0", &settings::truck_desired_speed, "abc",
+       "期望运行速度（大货车）应大于0，请修改！", focus_target::text5},
+      {"car acceleration 0", &settings::car_acceleration, "0", "推荐加速度值（小客车）应大于0，请修改！",
+       focus_target::text6},
+      {"truck acceleration -0.2", &settings::truck_acceleration, "-0.2", "推荐加速度值（大货车）应大于0，请修改！",
+       focus_target::text7},
+      {"horizontal scale -50000", &settings::horizontal_scale, "-50000", "横向比例应大于0，请修改！",
+       focus_target::text17},
+      {"empty speed vertical scale", &settings::speed_vertical_scale, "", "运行速度图纵向比例应大于0，请修改！",
+       focus_target::text19},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    settings good;
+    s = good;
+    s.*r.box_text = r.text;
+    d = scripted_desktop{};
+    answer(example_route());
+    const int saves_before = saves;
+    const run_outcome out = run();
+    EXPECT_FALSE(out.success);
+    EXPECT_EQ(out.focus, r.focus);
+    EXPECT_EQ(saves, saves_before + 1);
+    EXPECT_TRUE(d.dialogs.empty());
+    expect_only_message(r.message, "数据有误", message_icon::none);
+  }
+  // The first box in box order is the one named.
+  s = settings{};
+  s.speed_vertical_scale = "0";
+  s.car_acceleration = "0";
+  d = scripted_desktop{};
+  EXPECT_EQ(run().focus, focus_target::text6);
+}
+
+TEST_F(initialisation_run, unusual_but_possible_settings_run_as_before) {
+  struct row {
+    const char* name;
+    std::function<void(settings&)> set;
+    const char* text20;
+  } rows[] = {
+      {"both initial speeds 0", [](settings& x) { x.car_initial_speed = x.truck_initial_speed = "0"; }, "17000"},
+      {"design speed 15", [](settings& x) { x.design_speed = "15"; }, "17000"},
+      {"horizontal scale 1", [](settings& x) { x.horizontal_scale = "1"; }, "0"},
+      {"tiny accelerations", [](settings& x) { x.car_acceleration = x.truck_acceleration = "0.001"; }, "17000"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    s = settings{};
+    r.set(s);
+    d = scripted_desktop{};
+    answer(example_route());
+    const run_outcome out = run();
+    EXPECT_TRUE(d.messages.empty()) << d.messages[0].text;
+    ASSERT_TRUE(out.success);
+    EXPECT_EQ(out.text20, r.text20);
+    expect_invariants(res);
   }
 }
 

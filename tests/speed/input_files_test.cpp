@@ -145,6 +145,8 @@ TEST(plan_file, format_failures) {
       {"ends after a name line", {"路线,0", "QD", "0 0 0 0 0", "JD1"}},
       {"six fields", {"路线,0", "QD", "0 0 0 0 0 0"}},
       {"empty data line", {"路线,0", "QD", ""}},
+      {"point on the point before it", {"路线,0", "QD", "0 0 0 0 0", "JD1", "0 0 300 0 0", "ZD", "500 0 0 0 0"}},
+      {"same point written as 0 and 0.000", {"路线,0", "QD", "0 0 0 0 0", "JD1", "0.000 -0 300 0 0"}},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -249,18 +251,18 @@ class profile_file : public ::testing::Test {
 
 TEST_F(profile_file, fields_and_conversions) {
   one_gap();
-  ASSERT_NO_THROW(read_profile_file({"0 30 0", "  1200\t35.6 8000 ignored", "A100 40.5m -150", "", "99 1 1"}, s, g));
+  ASSERT_NO_THROW(read_profile_file({"0 30 0", "A100 40.5m -150", "  1200\t35.6 8000 ignored", "", "99 1 1"}, s, g));
   const profile_table& p = g.profile;
   ASSERT_EQ(p.vip_count, 3);
-  EXPECT_EQ(p.vip_station_text(2), "1200");
-  EXPECT_EQ(p.vip_chain(2), 1190);  // zone B: 1200 - 10
-  EXPECT_EQ(p.vip_elevation(2), 35.6);
-  EXPECT_EQ(p.vip_radius_read(2), 8000);
-  EXPECT_EQ(p.vip_radius(2), 8000);
-  EXPECT_EQ(p.vip_station_text(3), "A100");
-  EXPECT_EQ(p.vip_chain(3), 100);
-  EXPECT_EQ(p.vip_elevation(3), 40.5);
-  EXPECT_EQ(p.vip_radius(3), -150);
+  EXPECT_EQ(p.vip_station_text(3), "1200");
+  EXPECT_EQ(p.vip_chain(3), 1190);  // zone B: 1200 - 10
+  EXPECT_EQ(p.vip_elevation(3), 35.6);
+  EXPECT_EQ(p.vip_radius_read(3), 8000);
+  EXPECT_EQ(p.vip_radius(3), 8000);
+  EXPECT_EQ(p.vip_station_text(2), "A100");
+  EXPECT_EQ(p.vip_chain(2), 100);
+  EXPECT_EQ(p.vip_elevation(2), 40.5);
+  EXPECT_EQ(p.vip_radius(2), -150);
 }
 
 TEST_F(profile_file, without_vertical_curves_the_radii_in_use_are_0) {
@@ -287,6 +289,30 @@ TEST_F(profile_file, station_in_a_gap_is_refused_with_its_own_message) {
     ADD_FAILURE() << "the station in the gap was read";
   } catch (const station_refused& e) {
     EXPECT_STREQ(e.what(), "桩号125不应存在120和130之间，请修改！");
+  }
+}
+
+// A profile whose stations went back was computed as if it were a road.
+TEST_F(profile_file, every_station_lies_after_the_one_before_it) {
+  one_gap();
+  struct row {
+    const char* name;
+    lines file;
+    bool accepted;
+  } rows[] = {
+      {"increasing across the break", {"0 30 0", "A119 31 0", "B131 32 0"}, true},
+      {"going back", {"0 30 0", "800 31 0", "500 32 0"}, false},
+      {"twice the same station", {"0 30 0", "500 31 0", "500 32 0"}, false},
+      {"both ends of the break are one point", {"0 30 0", "A120 31 0", "B130 32 0"}, false},
+      {"a zone letter that goes back", {"0 30 0", "B500 31 0", "A110 32 0"}, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    if (r.accepted) {
+      EXPECT_NO_THROW(read_profile_file(r.file, s, g));
+    } else {
+      EXPECT_THROW(read_profile_file(r.file, s, g), data_format_error);
+    }
   }
 }
 
