@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -21,9 +22,11 @@ QString installed_family(const QStringList& families) {
 }
 
 // Qt's own texts (the buttons of message boxes, the file dialogs, the edit menus of the text
-// boxes) in Chinese like every text of the program, whatever the user's locale. Without the
-// translations installed they stay English.
+// boxes) and its formats in Chinese like every text of the program, whatever the user's locale.
+// Without the translations installed the texts stay English.
 void use_chinese_qt_texts() {
+  // Dates and sizes in the file dialogs, and the type names from shared-mime-info.
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   static bool installed = false;
   if (installed) return;
   auto* translator = new QTranslator(QCoreApplication::instance());

@@ -35,7 +35,7 @@ class desktop {
   // Opens a file or an address (http:, mailto:) with the user's default program; false when nothing could.
   virtual bool open_with_default_program(const std::string& path_or_address) = 0;
 
-  // Shows the help file; false when it cannot be shown.
+  // Shows the help file; false when it cannot be shown, which the viewer reports itself, if at all.
   virtual bool show_help(const std::string& help_file) = 0;
 };
 

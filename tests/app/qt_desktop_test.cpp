@@ -1,5 +1,6 @@
-// The desktop services on Qt: the file dialog with the program's filters, message icons,
-// window activation by caption, and what is refused without starting another program.
+// The desktop services on Qt: the file dialog with the program's filters and in its locale,
+// message icons, window activation by caption, what is refused without starting another program,
+// and the help viewer's messages.
 #include "platform/qt/qt_desktop.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
@@ -117,6 +120,31 @@ TEST_F(qt_desktop_services, dialogs_speak_chinese) {
   EXPECT_EQ(box_buttons, QStringList({"确定"}));
 }
 
+// Under a system locale of no language (C, POSIX) the file list wrote "6 bytes", "plain text
+// document" and "7 Mar 2025 09:05:00".
+TEST_F(qt_desktop_services, file_list_writes_size_type_and_date_in_chinese) {
+  const std::string file = folder.file("route.txt");
+  testing::write_file(file, "route,");
+  {
+    QFile touched(QString::fromStdString(file));
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(9, 5)), QFileDevice::FileModificationTime));
+  }
+  QStringList row;
+  when_modal([&](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    dialog->setDirectory(QString::fromStdString(folder.path()));
+    ASSERT_TRUE(testing::wait_until([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+    for (int column = 0; column < 4; ++column) row << view->model()->index(0, column, view->rootIndex()).data().toString();
+    dialog->reject();
+  });
+  desktop.open_dialog({"读取平面资料", "", false});
+  EXPECT_EQ(row.join(" | ").toStdString(), "route.txt | 6 字节 | 纯文本文档 | 2025/3/7 09:05")
+      << "the type name needs shared-mime-info";
+}
+
 // In the speed-file dialog the size, type and date of the files were cut to a few letters.
 TEST_F(qt_desktop_services, file_dialog_shows_name_size_type_and_date_in_full) {
   // A folder long enough for the list to scroll.
@@ -213,24 +241,44 @@ TEST_F(qt_desktop_services, activates_only_a_shown_window_of_that_caption) {
 
 // A missing file went to the launcher as a bare path, which reported success for it; nothing is
 // started for these, and no message of the program's own appears.
-TEST_F(qt_desktop_services, refuses_a_missing_file_and_a_missing_help_file) {
+TEST_F(qt_desktop_services, refuses_a_missing_file) {
   EXPECT_FALSE(desktop.open_with_default_program(folder.file("Book1.xlsx")));
   EXPECT_FALSE(desktop.open_with_default_program(""));
-  EXPECT_FALSE(desktop.show_help(folder.file("kestro.chm")));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A stand-in launcher first on the path for as long as it lives: it notes the file it is given
+// and ends with the code it is told.
+class stand_in_launcher {
+ public:
+  explicit stand_in_launcher(const testing::temp_folder& folder)
+      : bin_(folder.file("bin")), seen_(folder.file("seen")), old_path_(qEnvironmentVariable("PATH").toStdString()) {
+    std::filesystem::create_directory(bin_);
+    qputenv("PATH", QByteArray::fromStdString(bin_ + ":" + old_path_));
+  }
+  ~stand_in_launcher() { qputenv("PATH", QByteArray::fromStdString(old_path_)); }
+
+  void answer(int exit_code) {
+    const std::string launcher = bin_ + "/xdg-open";
+    testing::write_file(launcher, "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen_ + "'\nexit " +
+                                      std::to_string(exit_code) + "\n");
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    std::filesystem::remove(seen_);
+  }
+  // The file of the last start, empty when it was not started.
+  std::string seen() const {
+    std::ifstream in(seen_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::string bin_, seen_, old_path_;
+};
+
 // The launcher found no program for a workbook and said so, but the opening still counted as a
-// success, so the user never learnt the file's name. A stand-in launcher first on the path
-// answers here.
+// success, so the user never learnt the file's name.
 TEST_F(qt_desktop_services, a_file_opens_through_the_launcher_whose_answer_counts) {
-  namespace fs = std::filesystem;
-  const std::string bin = folder.file("bin");
-  fs::create_directory(bin);
-  const std::string launcher = bin + "/xdg-open";
-  const std::string seen = folder.file("seen");
-  const std::string old_path = qEnvironmentVariable("PATH").toStdString();
-  qputenv("PATH", QByteArray::fromStdString(bin + ":" + old_path));
+  stand_in_launcher launcher(folder);
   const std::string workbook = folder.file("Book1.xlsx");
   testing::write_file(workbook, "x");
 
@@ -241,14 +289,51 @@ TEST_F(qt_desktop_services, a_file_opens_through_the_launcher_whose_answer_count
   };
   const row rows[] = {{"a program opened it", 0, true}, {"no program for the file", 3, false}};
   for (const row& r : rows) {
-    testing::write_file(launcher, "#!/bin/sh\nprintf '%s' \"$1\" > '" + seen + "'\nexit " +
-                                      std::to_string(r.exit_code) + "\n");
-    fs::permissions(launcher, fs::perms::owner_all);
+    launcher.answer(r.exit_code);
     EXPECT_EQ(desktop.open_with_default_program(workbook), r.expected) << r.name;
-    std::ifstream in(seen);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), workbook) << r.name;
+    EXPECT_EQ(launcher.seen(), workbook) << r.name;
   }
-  qputenv("PATH", QByteArray::fromStdString(old_path));
+}
+
+// F1 and "  帮  助" did nothing when the help file was missing or nothing could open it: the
+// default program says nothing, where the help viewer the program was made for answers itself.
+TEST_F(qt_desktop_services, help_names_a_missing_or_unopened_help_file) {
+  stand_in_launcher launcher(folder);
+  const std::string help = folder.file("kestro.chm");
+  struct row {
+    const char* name;
+    bool present;
+    int exit_code;
+    bool shown;
+    std::string message;  // empty: no message
+  };
+  const row rows[] = {
+      {"no help file", false, 0, false, "找不到帮助文件 " + help + "。"},
+      {"nothing can open it", true, 3, false, "无法打开帮助文件 " + help + "，没有可以打开它的程序。"},
+      {"it opens", true, 0, true, ""},
+  };
+  for (const row& r : rows) {
+    std::filesystem::remove(help);
+    if (r.present) testing::write_file(help, "help");
+    launcher.answer(r.exit_code);
+    std::vector<std::string> boxes;  // title, text and buttons of every box shown
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QStringList buttons;
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        boxes.push_back((QStringList{box->windowTitle(), box->text()} + buttons).join(" | ").toStdString());
+        box->accept();
+      }
+    });
+    watch.start(10);
+    EXPECT_EQ(desktop.show_help(help), r.shown) << r.name;
+    watch.stop();
+    std::vector<std::string> expected;
+    if (!r.message.empty()) expected.push_back("提示 | " + r.message + " | 确定");
+    EXPECT_EQ(boxes, expected) << r.name;
+    EXPECT_EQ(launcher.seen(), r.present ? help : "") << r.name;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -52,11 +54,28 @@ std::optional<bool> open_with_launcher(const QString& file) {
   return true;
 }
 
+// The file list of Qt's dialog writes sizes and dates in the system's locale, English under C
+// or POSIX; these columns take the program's own locale, as the type names already do.
+class program_locale_columns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files && index.isValid()) {
+      const QModelIndex file = mapToSource(index);
+      if (index.column() == 1 && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+      if (index.column() == 3) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
 // The widest texts a column of the file list shows for the files the program asks for: a size
 // just under a megabyte, the type of a text file or of a file of no known type, and a date and
-// time in the user's format.
+// time in the program's format.
 QStringList widest_column_texts(int column) {
-  const QLocale locale = QLocale::system();
+  const QLocale locale;
   const QMimeDatabase types;
   switch (column) {
     case 1: return {locale.formattedDataSize(1024 * 1024 - 1)};
@@ -135,6 +154,7 @@ std::optional<std::string> qt_desktop::open_dialog(const open_dialog_request& re
   auto* list = dialog.findChild<QTreeView*>("treeView");
   room_for_columns room(list);
   if (list) {
+    dialog.setProxyModel(new program_locale_columns(&dialog));
     give_columns_room(*list);
     dialog.installEventFilter(&room);
   }
@@ -182,9 +202,17 @@ bool qt_desktop::open_with_default_program(const std::string& path_or_address) {
   return QDesktopServices::openUrl(url);
 }
 
+// The help viewer of the desktop the program was made for answers a missing file with a message
+// of its own; the default program here says nothing, so the message comes from this viewer.
 bool qt_desktop::show_help(const std::string& help_file) {
-  if (!QFileInfo::exists(QString::fromStdString(help_file))) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help_file)));
+  const std::string path = QFileInfo(QString::fromStdString(help_file)).absoluteFilePath().toStdString();
+  if (!QFileInfo::exists(QString::fromStdString(path))) {
+    message_box("找不到帮助文件 " + path + "。", "提示", message_icon::information);
+    return false;
+  }
+  if (open_with_default_program(path)) return true;
+  message_box("无法打开帮助文件 " + path + "，没有可以打开它的程序。", "提示", message_icon::information);
+  return false;
 }
 
 }  // namespace yxsd
