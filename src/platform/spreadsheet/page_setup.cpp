@@ -118,16 +118,12 @@ void sheet_page_setup::set_footer_margin(double points) {
 
 void sheet_page_setup::set_paper_size(int paper_size) {
   // The paper sizes the file format numbers.
-  if (paper_size < 1 || paper_size > 118) {
-    throw automation_error("表格属性 PaperSize 不能设为 " + std::to_string(paper_size));
-  }
+  if (paper_size < 1 || paper_size > 118) refuse_property("PaperSize", paper_size);
   values_->paper_size = paper_size;
 }
 
 void sheet_page_setup::set_orientation(int orientation) {
-  if (orientation != xl_portrait && orientation != xl_landscape) {
-    throw automation_error("表格属性 Orientation 不能设为 " + std::to_string(orientation));
-  }
+  if (orientation != xl_portrait && orientation != xl_landscape) refuse_property("Orientation", orientation);
   values_->orientation = orientation;
 }
 
