@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "tables/prescribed_table.h"
 
 namespace yxsd {
@@ -70,11 +71,21 @@ void size_rows_and_columns(worksheet& sheet, const sheet_format_plan& plan) {
   for (const auto& [columns, width] : plan.column_widths) sheet.range(columns).set_column_width(width);
 }
 
+const std::string right_header = "&11\n\n\n第 &P 页  共 &N 页";
+
+// The size code, three line feeds and six blanks, then the route title as it stands, as much of
+// it as the header holds beside its right section.
+std::string left_header(const std::string& route_title) {
+  const std::string codes = "&11\n\n\n      ";
+  const std::size_t used = utf8_length(header_footer_text(codes, "", right_header));
+  return codes + header_literal(route_title, max_header_footer_length - used);
+}
+
 void set_up_pages(worksheet& sheet, const application& app, const std::string& route_title) {
   sheet_page_setup page = sheet.page_setup();
   page.set_print_title_rows("$1:$2");
-  page.set_left_header("&11\n\n\n      " + route_title);
-  page.set_right_header("&11\n\n\n第 &P 页  共 &N 页");
+  page.set_left_header(left_header(route_title));
+  page.set_right_header(right_header);
   page.set_left_footer("                    编  制：");
   page.set_center_footer("复  核：");
   page.set_right_footer("审\u3000核：                         ");
@@ -111,6 +122,14 @@ void draw_page_separators(worksheet& sheet, int pages) {
   }
 }
 
+// A manual break under every page block but the last, so that each printed page is one block.
+void break_pages(worksheet& sheet, int pages) {
+  for (int p = 1; p < pages; ++p) {
+    const std::string first_row = std::to_string(last_framed_row(p) + 1);
+    sheet.rows(first_row + ":" + first_row).set_page_break(xl_page_break_manual);
+  }
+}
+
 void apply_number_formats(worksheet& sheet, const sheet_format_plan& plan) {
   for (const auto& [cells, pattern] : plan.number_formats) sheet.range(cells).set_number_format_local(pattern);
 }
@@ -125,6 +144,7 @@ void format_table_sheet(spreadsheet_connection& connection, desktop& screen, con
   int pages = table_pages(table_rows);
   draw_frame(sheet, plan, pages);
   if (plan.page_separators) draw_page_separators(sheet, pages);
+  break_pages(sheet, pages);
   apply_number_formats(sheet, plan);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Dumps what an .xlsx file holds as openpyxl reads it, one tab-separated line per fact: sheets,
-cells with their values and styles, merges, widths, heights and page set-up.
+cells with their values and styles, merges, widths, heights, page set-up and page breaks.
 
 Usage: read_xlsx.py FILE
 Exit status 0 when read, 2 when the file cannot be read, 3 when openpyxl is missing.
@@ -82,6 +82,10 @@ def dump_page(ws):
     emit("margins", ws.title, number(m.left), number(m.right), number(m.top), number(m.bottom),
          number(m.header), number(m.footer))
     emit("paper", ws.title, ws.page_setup.paperSize, ws.page_setup.orientation)
+    # Each manual break by the last row above it, as the file numbers it.
+    breaks = [str(b.id) for b in ws.row_breaks.brk if b.man]
+    if breaks:
+        emit("row_breaks", ws.title, ",".join(breaks))
 
 
 MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"

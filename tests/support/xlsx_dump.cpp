@@ -23,7 +23,8 @@ std::vector<std::string> split_tabs(const std::string& line) {
 
 std::size_t key_fields(const std::string& kind) {
   if (kind == "sheets" || kind == "active" || kind == "formats") return 1;
-  if (kind == "titles" || kind == "margins" || kind == "paper" || kind.starts_with("raw_")) return 2;
+  if (kind == "titles" || kind == "margins" || kind == "paper" || kind == "row_breaks" || kind.starts_with("raw_"))
+    return 2;
   return 3;
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "support/repeated_text.h"
 #include "support/scripted_desktop.h"
 #include "tables/table_fixture.h"
 #include "tables/table_run.h"
@@ -12,6 +14,7 @@
 namespace yxsd {
 namespace {
 
+using testing::repeated;
 using testing::scripted_desktop;
 
 struct formatted_sheet {
@@ -143,10 +146,52 @@ TEST(sheet_formatting, page_setup) {
   EXPECT_EQ(p.orientation, xl_landscape);
 }
 
-TEST(sheet_formatting, empty_route_title_leaves_size_code_line_feeds_and_blanks) {
+// The route title went into the header as it stood: its "&" acted as a code ("R&D" printed the
+// date) and a long title passed the header's limit.
+TEST(sheet_formatting, route_title_prints_as_it_stands_as_far_as_the_header_holds_it) {
+  struct row {
+    const char* name;
+    std::string title;
+    std::string header_title;  // after the size code, the line feeds and the blanks
+  };
+  // The whole header holds 255 characters; its codes, the blanks and the right section take 36.
+  const std::vector<row> rows = {
+      {"empty", "", ""},
+      {"date code", "R&D试验路", "R&&D试验路"},
+      {"picture code", "S&G高速", "S&&&B&BG高速"},
+      {"long", std::string(300, 'x'), std::string(219, 'x')},
+      {"long Chinese", repeated("路", 300), repeated("路", 219)},
+      {"ampersands", std::string(300, '&'), std::string(218, '&')},
+      {"picture code at the end of the room", std::string(217, 'x') + "&G", std::string(217, 'x') + "&&"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    formatted_sheet f;
+    format(f, false, testing::small_route_results().segments, r.title);
+    const page_setup_values& p = f.sheet->page_values();
+    EXPECT_EQ(p.left_header, "&11\n\n\n      " + r.header_title);
+    EXPECT_EQ(p.right_header, "&11\n\n\n第 &P 页  共 &N 页");
+  }
+}
+
+// A printed page holds the repeated title rows and one block of 40 table rows between the top and
+// bottom margins of A3 landscape (Excel lets the header stand in the top margin).
+TEST(sheet_formatting, a_page_holds_the_title_rows_and_one_block) {
   formatted_sheet f;
-  format(f, false, testing::small_route_results().segments, "");
-  EXPECT_EQ(f.sheet->page_values().left_header, "&11\n\n\n      ");
+  format(f, true, testing::tangent_route_results(200).segments);
+  const worksheet& s = *f.sheet;
+  const page_setup_values& p = s.page_values();
+  ASSERT_EQ(p.paper_size, xl_paper_a3);
+  ASSERT_EQ(p.orientation, xl_landscape);
+  const double page_height = 297 / 25.4 * 72;  // points
+  const double body = page_height - p.top_margin - p.bottom_margin;
+  double title_rows = 0;
+  for (int row = p.print_title_first_row; row <= p.print_title_last_row; ++row) title_rows += s.row_heights().at(row);
+  for (int first : {3, 43, 443}) {
+    double block = 0;
+    for (int row = first; row < first + table_rows_per_page; ++row) block += s.row_heights().at(row);
+    EXPECT_LE(title_rows + block, body) << "rows from " << first;
+  }
 }
 
 TEST(sheet_formatting, table_rows_count_curves_twice_in_the_prescribed_layout) {
@@ -164,8 +209,9 @@ bool has_bottom(const worksheet& sheet, const std::string& cell, int weight) {
   return b.line_style == xl_continuous && b.weight == weight && b.color_index == xl_color_index_automatic;
 }
 
-// The frame follows the page count; the separators (prescribed only) close every page but the last.
-TEST(sheet_formatting, frame_and_page_separators_follow_the_page_count) {
+// The frame follows the page count; the separators (prescribed only) and the page breaks close
+// every page but the last.
+TEST(sheet_formatting, frame_page_separators_and_page_breaks_follow_the_page_count) {
   struct row {
     const char* name;
     bool prescribed;
@@ -197,6 +243,10 @@ TEST(sheet_formatting, frame_and_page_separators_follow_the_page_count) {
     EXPECT_FALSE(format_at(s, "C" + below).bottom.present());
     EXPECT_FALSE(format_at(s, "A" + below).left.present());
     int pages = (r.last_framed_row - 2) / 40;
+    // A page break under every block but the last.
+    std::set<int> breaks;
+    for (int p = 1; p < pages; ++p) breaks.insert(40 * p + 3);
+    EXPECT_EQ(s.page_breaks(), breaks);
     for (int p = 1; p < pages; ++p) {
       const std::string separator = std::to_string(40 * p + 2);
       EXPECT_EQ(has_bottom(s, "E" + separator, xl_medium), r.prescribed) << separator;

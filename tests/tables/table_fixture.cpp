@@ -38,23 +38,31 @@ constexpr case_speeds truck_fwd{{75, 74, 70, 60, 58, 62, 60, 55, 57}, {0, 72, 0,
 constexpr case_speeds car_rev{{90, 94, 92, 85, 88, 84, 86, 78, 80}, {0, 91, 0, 86, 0, 85, 0, 79}};
 constexpr case_speeds truck_rev{{70, 72, 69, 66, 64, 63, 62, 60, 65}, {0, 71, 0, 65, 0, 62.5, 0, 61}};
 
-void fill_speeds(segment_table& s, speed_case c, const case_speeds& v) {
-  for (int i = 1; i <= 8; ++i) {
-    s.low_speed(c)(i) = v.boundary[static_cast<std::size_t>(i - 1)];
-    s.high_speed(c)(i) = v.boundary[static_cast<std::size_t>(i)];
-    s.mid_speed(c)(i) = v.mid[static_cast<std::size_t>(i - 1)];
+constexpr double copy_length = 2500;  // m, from the first station to the last
+
+// Segment k (from 1) of the copies is segment (k - 1) % 8 + 1 of the eight, moved on by the copies before.
+void fill_speeds(segment_table& s, speed_case c, const case_speeds& v, int segments) {
+  for (int i = 1; i <= segments; ++i) {
+    const auto k = static_cast<std::size_t>((i - 1) % 8);
+    s.low_speed(c)(i) = v.boundary[k];
+    s.high_speed(c)(i) = v.boundary[k + 1];
+    s.mid_speed(c)(i) = v.mid[k];
   }
 }
 
 }  // namespace
 
-run_results small_route_results() {
+run_results small_route_results() { return repeated_route_results(1); }
+
+run_results repeated_route_results(int copies) {
   run_results r;
   segment_table& s = r.segments;
-  s.seg_boundary_count = 9;
-  for (int i = 1; i <= 8; ++i) {
-    const segment_row& row = rows[static_cast<std::size_t>(i - 1)];
-    s.seg_boundary(i) = row.low;
+  const int segments = 8 * copies;
+  s.seg_boundary_count = segments + 1;
+  for (int i = 1; i <= segments; ++i) {
+    const segment_row& row = rows[static_cast<std::size_t>((i - 1) % 8)];
+    const double shift = copy_length * ((i - 1) / 8);
+    s.seg_boundary(i) = row.low + shift;
     s.seg_type(i) = row.type;
     s.seg_type_name(i) = row.name;
     s.seg_half1_name(i) = row.half1;
@@ -63,20 +71,22 @@ run_results small_route_results() {
     s.seg_grade(i) = row.grade;
     s.seg_half1_grade(i) = row.half1_grade;
     s.seg_half2_grade(i) = row.half2_grade;
-    s.seg_low_chain(i) = s.seg_low_station(i) = row.low;
-    s.seg_high_chain(i) = s.seg_high_station(i) = row.high;
-    s.seg_mid_chain(i) = s.seg_mid_station(i) = (row.low + row.high) / 2;
+    s.seg_low_chain(i) = s.seg_low_station(i) = row.low + shift;
+    s.seg_high_chain(i) = s.seg_high_station(i) = row.high + shift;
+    s.seg_mid_chain(i) = s.seg_mid_station(i) = (row.low + row.high) / 2 + shift;
     s.seg_length(i) = row.high - row.low;
     s.seg_low_end_kind(i) = row.low_kind;
     s.seg_high_end_kind(i) = row.high_kind;
   }
-  s.seg_boundary(9) = 3500;
-  fill_speeds(s, speed_case::car_fwd, car_fwd);
-  fill_speeds(s, speed_case::truck_fwd, truck_fwd);
-  fill_speeds(s, speed_case::car_rev, car_rev);
-  fill_speeds(s, speed_case::truck_rev, truck_rev);
-  s.car_fwd_note(2) = "K1+300.000处达到期望速度";
-  s.truck_rev_note(4) = "坡底";
+  s.seg_boundary(segments + 1) = rows.back().high + copy_length * (copies - 1);
+  fill_speeds(s, speed_case::car_fwd, car_fwd, segments);
+  fill_speeds(s, speed_case::truck_fwd, truck_fwd, segments);
+  fill_speeds(s, speed_case::car_rev, car_rev, segments);
+  fill_speeds(s, speed_case::truck_rev, truck_rev, segments);
+  for (int copy = 0; copy < copies; ++copy) {
+    s.car_fwd_note(8 * copy + 2) = "K1+300.000处达到期望速度";
+    s.truck_rev_note(8 * copy + 4) = "坡底";
+  }
   return r;
 }
 

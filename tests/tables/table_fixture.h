@@ -12,6 +12,10 @@ namespace yxsd::testing {
 // Speeds per case are given at the nine boundaries; low(i) is boundary i, high(i) boundary i + 1.
 run_results small_route_results();
 
+// The eight segments `copies` times one after the other, each copy 2500 m on from the one before,
+// with the speeds and notes of the eight (up to 124 copies).
+run_results repeated_route_results(int copies);
+
 // The same segments with n segments of type 1 only (n up to 999), for the page counts.
 run_results tangent_route_results(int segments);
 

@@ -130,12 +130,27 @@ TEST_F(table_run, a_failing_cell_ends_the_run_and_keeps_what_was_written) {
 }
 
 TEST_F(table_run, a_refused_page_header_ends_the_run_on_the_unnamed_sheet) {
-  geometry.route_title = std::string(300, 'x');
+  geometry.route_title = "\xff";
   run();
   ASSERT_EQ(screen.messages.size(), 1u);
-  EXPECT_EQ(screen.messages[0].text.rfind("生成计算表格时出错：页眉页脚过长", 0), 0u) << screen.messages[0].text;
+  EXPECT_EQ(screen.messages[0].text, "生成计算表格时出错：页眉页脚文字的编码无效");
   EXPECT_EQ(sheet_names(), (std::vector<std::string>{"Sheet4", "Sheet1", "Sheet2", "Sheet3"}));
   EXPECT_EQ(screen.opened.size(), 1u);
+}
+
+// A route title with "&G" in it, or of more than about 220 characters, was refused as the page
+// header and ended the run after the first sheet had been added.
+TEST_F(table_run, any_route_title_gives_every_sheet) {
+  for (const std::string& title : {std::string("S&G高速"), std::string("&[Picture]"), std::string(300, 'x'),
+                                  std::string(300, '&'), std::string(50'000'000, 'y')}) {
+    SCOPED_TRACE(title.substr(0, 20));
+    geometry.route_title = title;
+    screen.messages.clear();
+    run();
+    EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+    EXPECT_EQ(sheet_names(), (std::vector<std::string>{"小客车－正向", "大货车－正向", "小客车－返向", "大货车－返向",
+                                                       "Sheet1", "Sheet2", "Sheet3"}));
+  }
 }
 
 TEST_F(table_run, a_workbook_that_cannot_be_written_is_reported) {

@@ -1,6 +1,7 @@
 // The tables of the sample route as a spreadsheet program without the Windows fonts shows and prints
 // them (LibreOffice, with the font aliases of the set-up): every station in full, no cell too narrow
-// for its number, every sheet one page across.
+// for its number, every sheet one page across. The tables of a long route page by page: one framed
+// block of 40 rows on each, and the route title in the header as typed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +15,10 @@
 #include "platform/code_page.h"
 #include "speed/initialisation_run.h"
 #include "support/office.h"
+#include "support/repeated_text.h"
 #include "support/scripted_desktop.h"
 #include "support/temp_folder.h"
+#include "tables/table_fixture.h"
 #include "tables/table_run.h"
 
 namespace yxsd {
@@ -150,6 +153,76 @@ TEST_P(tables_in_office, show_every_station_and_print_one_page_across) {
 INSTANTIATE_TEST_SUITE_P(layouts, tables_in_office,
                          ::testing::Values(layout_case{"prescribed", 1}, layout_case{"detailed", 0}),
                          [](const ::testing::TestParamInfo<layout_case>& info) { return info.param.name; });
+
+// The numbers in column A of the table rows printed on a page, read from the lines that go on with
+// the station of column B.
+std::vector<int> printed_row_numbers(const std::vector<std::string>& page) {
+  static const std::regex numbered_row(R"(^(\d+)K\d+\+\d{3}\.\d{3})");
+  std::vector<int> numbers;
+  std::smatch m;
+  for (const std::string& line : page)
+    if (std::regex_search(line, m, numbered_row)) numbers.push_back(std::stoi(m[1]));
+  return numbers;
+}
+
+struct printed_case {
+  const char* name;
+  int check11;
+  int table_rows;  // of every sheet: rows numbered 1 to table_rows
+  std::string route_title;
+  std::string printed_title;  // what every page shows of it
+};
+
+class tables_printed : public ::testing::TestWithParam<printed_case> {};
+
+// The frame and the prescribed layout's separators counted pages of 40 rows, but nothing broke the
+// pages there: a page printed a few rows more, the blocks slid down the pages and a sheet could end
+// with a page of empty frame. The route title's "&" printed as a code ("R&D" as a date).
+TEST_P(tables_printed, one_block_of_forty_rows_and_the_title_as_typed_on_every_page) {
+  if (!office_program()) GTEST_SKIP() << office_missing;
+  if (run_command("command -v pdftotext").exit_code != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const printed_case& c = GetParam();
+  documents_in_temp_folder documents("yxsd-tables-printed");
+  settings options;
+  options.prescribed_table_format = c.check11;
+  scripted_desktop screen;
+  route_geometry geometry;
+  geometry.route_title = c.route_title;
+  run_results results = repeated_route_results(17);
+  spreadsheet_connection connection;
+  xpcmdbutton1_click(options, screen, geometry, results, connection);
+  ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+  ASSERT_EQ(screen.opened.size(), 1u);
+  const std::string book = screen.opened[0];
+  const command_result converted = office_convert(book, pdf_as_printed, documents.path());
+  ASSERT_EQ(converted.exit_code, 0) << converted.output;
+  const std::string pdf = book.substr(0, book.size() - std::string(".xlsx").size()) + ".pdf";
+  const command_result text = run_command("pdftotext -layout '" + pdf + "' -");
+  ASSERT_EQ(text.exit_code, 0);
+  const auto pages = printed_pages(text.output);
+
+  // Every sheet in turn, each page with the next 40 rows of its sheet, the last with the rest.
+  const int pages_per_sheet = (c.table_rows + 39) / 40;
+  ASSERT_EQ(pages.size(), std::size(table_sheets) * pages_per_sheet);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const int first = 40 * static_cast<int>(p % pages_per_sheet) + 1;
+    std::vector<int> expected;
+    for (int row = first; row <= std::min(first + 39, c.table_rows); ++row) expected.push_back(row);
+    EXPECT_EQ(printed_row_numbers(pages[p]), expected);
+    EXPECT_TRUE(some_line_holds(pages[p], {c.printed_title}));
+  }
+}
+
+// The prescribed layout gives each copy of the eight segments 12 rows and adds the closing row. A
+// title of 300 characters is cut in the header; the workbook is whole all the same.
+INSTANTIATE_TEST_SUITE_P(
+    layouts, tables_printed,
+    ::testing::Values(printed_case{"prescribed", 1, 17 * 12 + 1, "R&D试验路S&G高速", "R&D试验路S&G高速"},
+                      printed_case{"detailed", 0, 17 * 8, "R&D试验路S&G高速", "R&D试验路S&G高速"},
+                      printed_case{"long_title", 0, 17 * 8, "R&D试验路S&G高速" + repeated("长", 289),
+                                   "R&D试验路S&G高速" + repeated("长", 20)}),
+    [](const ::testing::TestParamInfo<printed_case>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace yxsd

@@ -111,6 +111,8 @@ struct xlsx_case {
   const char* last;       // the table's last column
   int pages;              // of the framed table
   const char* separator;  // the bottom line of every page but the last
+  std::string title = "示例公路";
+  std::string header_title = "示例公路";  // in the header's codes
 };
 
 void expect_cells_as_written(const worksheet& sheet, const xlsx_dump& file) {
@@ -203,10 +205,15 @@ void expect_fonts_and_frame(const std::string& s, const xlsx_dump& file, const x
   EXPECT_EQ(border(file, s, "A" + below, side::left), "none");
   for (int p = 1; p < c.pages; ++p)
     EXPECT_EQ(border(file, s, "E" + std::to_string(40 * p + 2), side::bottom), c.separator) << "page " << p;
+  // A page break under every block but the last, by the last row above it.
+  std::string breaks;
+  for (int p = 1; p < c.pages; ++p) breaks += (p > 1 ? "," : "") + std::to_string(40 * p + 2);
+  EXPECT_EQ(file.get("row_breaks", s), c.pages > 1 ? breaks : "(missing)");
 }
 
-void expect_page_setup(const std::string& s, const xlsx_dump& file) {
-  EXPECT_EQ(file.get("raw_header", s), "&L&11\\n\\n\\n      示例公路&R&11\\n\\n\\n第 &P 页  共 &N 页");
+void expect_page_setup(const std::string& s, const xlsx_dump& file, const xlsx_case& c) {
+  EXPECT_EQ(file.get("raw_header", s),
+            "&L&11\\n\\n\\n      " + c.header_title + "&R&11\\n\\n\\n第 &P 页  共 &N 页");
   EXPECT_EQ(file.get("raw_footer", s), "&L                    编  制：&C复  核：&R审\u3000核：" + std::string(25, ' '));
   const std::vector<std::string> margins = split(file.get("margins", s), '\t');
   const double inches[] = {1.18110236220472, 0.47244094488189, 0.26, 0.511811023622047, 0.48, 0.43};
@@ -226,6 +233,7 @@ TEST_P(tables_xlsx_file, reads_back_as_written) {
   options.prescribed_table_format = c.check11;
   scripted_desktop screen;
   route_geometry geometry = small_route_geometry();
+  geometry.route_title = c.title;
   run_results results = std::string(c.route) == "small" ? small_route_results() : tangent_route_results(45);
   spreadsheet_connection connection;
   xpcmdbutton1_click(options, screen, geometry, results, connection);
@@ -246,7 +254,7 @@ TEST_P(tables_xlsx_file, reads_back_as_written) {
     expect_layout_as_set(sheet, *file);
     expect_number_formats_shown(sheet, *file);
     expect_fonts_and_frame(sheet.name(), *file, c);
-    expect_page_setup(sheet.name(), *file);
+    expect_page_setup(sheet.name(), *file, c);
   }
 }
 
@@ -255,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(xlsx_case{"prescribed_small", 1, "small", "N", 1, "medium"},
                       xlsx_case{"detailed_small", 0, "small", "P", 1, "thin"},
                       xlsx_case{"prescribed_two_pages", 1, "tangents45", "N", 2, "medium"},
-                      xlsx_case{"detailed_two_pages", 0, "tangents45", "P", 2, "thin"}),
+                      xlsx_case{"detailed_two_pages", 0, "tangents45", "P", 2, "thin"},
+                      xlsx_case{"title_with_codes", 0, "small", "P", 1, "thin", "R&D试验路S&G高速&[Picture]",
+                                "R&&D试验路S&&&B&BG高速&&&B&B[Picture]"},
+                      xlsx_case{"long_title", 1, "small", "N", 1, "medium", std::string(300, 'x'),
+                                std::string(219, 'x')}),
     [](const ::testing::TestParamInfo<xlsx_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/failures.h"
+#include "platform/text.h"
 
 namespace yxsd {
 namespace {
@@ -16,7 +17,7 @@ struct address_part {
 };
 
 [[noreturn]] void refuse(const std::string& address) {
-  throw automation_error("表格地址无效：\"" + address + "\"");
+  throw automation_error("表格地址无效：" + quoted_head(address));
 }
 
 std::optional<address_part> read_part(const std::string& text) {

@@ -47,6 +47,9 @@ inline constexpr int xl_thick = 4;
 inline constexpr int xl_color_index_automatic = -4105;
 inline constexpr int xl_color_index_none = -4142;
 
+inline constexpr int xl_page_break_manual = -4135;
+inline constexpr int xl_page_break_none = -4142;
+
 inline constexpr int xl_paper_a3 = 8;
 inline constexpr int xl_portrait = 1;
 inline constexpr int xl_landscape = 2;

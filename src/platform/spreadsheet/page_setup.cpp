@@ -2,26 +2,27 @@
 
 #include "platform/code_page.h"
 #include "platform/failures.h"
-#include "platform/number_text.h"
 #include "platform/spreadsheet/property_refusal.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "platform/text.h"
 
 namespace yxsd {
 namespace {
 
-// The file's limit for a whole header or footer, in characters.
-constexpr std::size_t max_header_footer_length = 255;
+// Picture codes need a picture; the file writer refuses them without one. It looks for them in
+// the text it is given, without its control characters, and also finds them after an escaped "&".
+bool has_picture_code(const std::string& text) {
+  const std::string written = printable_header_text(text);
+  return written.find("&G") != std::string::npos || written.find("&[Picture]") != std::string::npos;
+}
 
 // Sets one section of a header or footer after checking the whole that results.
 void set_section(std::string& section, const std::string& text, const std::string& new_left,
                  const std::string& new_center, const std::string& new_right) {
   if (!is_valid_utf8(text)) throw automation_error("页眉页脚文字的编码无效");
-  // Picture codes need a picture; the file writer refuses them without one.
-  if (text.find("&G") != std::string::npos || text.find("&[Picture]") != std::string::npos) {
-    throw automation_error("页眉页脚不能含有图片代码：\"" + text + "\"");
-  }
+  if (has_picture_code(text)) throw automation_error("页眉页脚不能含有图片代码：" + quoted_head(text));
   if (utf8_length(header_footer_text(new_left, new_center, new_right)) > max_header_footer_length) {
-    throw automation_error("页眉页脚过长（多于 255 个字符）：\"" + text + "\"");
+    throw automation_error("页眉页脚过长（多于 255 个字符）：" + quoted_head(text));
   }
   section = text;
 }
@@ -37,14 +38,6 @@ double inches_to_points(double inches) {
   return inches * 72;
 }
 
-std::string header_footer_text(const std::string& left, const std::string& center, const std::string& right) {
-  std::string text;
-  if (!left.empty()) text += "&L" + left;
-  if (!center.empty()) text += "&C" + center;
-  if (!right.empty()) text += "&R" + right;
-  return text;
-}
-
 void sheet_page_setup::set_print_title_rows(const std::string& rows) {
   if (rows.empty()) {
     values_->print_title_first_row = 0;
@@ -52,7 +45,7 @@ void sheet_page_setup::set_print_title_rows(const std::string& rows) {
     return;
   }
   range_address where = parse_address(rows);
-  if (!where.whole_rows()) throw automation_error("打印标题行地址无效：\"" + rows + "\"");
+  if (!where.whole_rows()) throw automation_error("打印标题行地址无效：" + quoted_head(rows));
   values_->print_title_first_row = where.first_row;
   values_->print_title_last_row = where.last_row;
 }
@@ -125,16 +118,12 @@ void sheet_page_setup::set_footer_margin(double points) {
 
 void sheet_page_setup::set_paper_size(int paper_size) {
   // The paper sizes the file format numbers.
-  if (paper_size < 1 || paper_size > 118) {
-    throw automation_error("表格属性 PaperSize 不能设为 " + std::to_string(paper_size));
-  }
+  if (paper_size < 1 || paper_size > 118) refuse_property("PaperSize", paper_size);
   values_->paper_size = paper_size;
 }
 
 void sheet_page_setup::set_orientation(int orientation) {
-  if (orientation != xl_portrait && orientation != xl_landscape) {
-    throw automation_error("表格属性 Orientation 不能设为 " + std::to_string(orientation));
-  }
+  if (orientation != xl_portrait && orientation != xl_landscape) refuse_property("Orientation", orientation);
   values_->orientation = orientation;
 }
 

@@ -5,7 +5,9 @@
 // (finish_workbook). Every operation that the real program would refuse throws automation_error.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -81,6 +83,9 @@ class cell_range {
   void set_number_format_local(const std::string& pattern);  // "0.000", "K0+000.000", ...
   void set_column_width(double width);  // characters of the standard font, 0..255
   void set_row_height(double height);   // points, 0..409
+  // PageBreak of whole rows: xl_page_break_manual starts a new printed page with the first row,
+  // xl_page_break_none takes that break away.
+  void set_page_break(int kind);
 
   range_font font();
   range_border borders(int index);  // xl_edge_left .. xl_inside_horizontal
@@ -107,8 +112,19 @@ struct page_setup_values {
   int orientation = xl_portrait;
 };
 
+// The longest header or footer the file holds, in characters, its codes included.
+inline constexpr std::size_t max_header_footer_length = 255;
+
 // The header or footer as the file holds it: "&L" left "&C" centre "&R" right, empty sections left out.
 std::string header_footer_text(const std::string& left, const std::string& center, const std::string& right);
+
+// A header or footer without the control characters, which print nothing and would make the file
+// unreadable; line feeds, tabs and carriage returns stay.
+std::string printable_header_text(const std::string& text);
+
+// The codes that print `text` as it stands in a header or footer section ("&" doubled, control
+// characters left out), cut after as many whole characters as fit in `room` characters of codes.
+std::string header_literal(std::string_view text, std::size_t room);
 
 // Refuses what the file cannot hold (more than 255 characters in all, picture codes) and sets
 // everything else as given.
@@ -161,6 +177,7 @@ class worksheet {
   const std::vector<merged_area>& merged_areas() const { return merges_; }
   const std::map<int, double>& column_widths() const { return column_widths_; }  // column -> width
   const std::map<int, double>& row_heights() const { return row_heights_; }      // row -> points
+  const std::set<int>& page_breaks() const { return page_breaks_; }  // rows that start a printed page
   const page_setup_values& page_values() const { return page_values_; }
 
  private:
@@ -181,6 +198,7 @@ class worksheet {
   std::vector<merged_area> merges_;
   std::map<int, double> column_widths_;
   std::map<int, double> row_heights_;
+  std::set<int> page_breaks_;
   page_setup_values page_values_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "platform/spreadsheet/property_refusal.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "platform/text.h"
 
 namespace yxsd {
 namespace {
@@ -17,6 +18,9 @@ constexpr long long max_cells_per_call = 200000;
 
 // Longest text a cell holds.
 constexpr std::size_t max_text_length = 32767;
+
+// Most manual page breaks of a sheet that the spreadsheet program keeps.
+constexpr std::size_t max_page_breaks = 1023;
 
 // Names and patterns are written into the file as they are: a control character would make it
 // unreadable.
@@ -54,10 +58,10 @@ void worksheet::set_name(const std::string& name) {
   if (name.empty() || !is_valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31 ||
       name.find_first_of("[]:*?/\\") != std::string::npos || name.front() == '\'' ||
       name.back() == '\'' || lower_ascii(name) == "history") {
-    throw automation_error("工作表名称无效：\"" + name + "\"");
+    throw automation_error("工作表名称无效：" + quoted_head(name));
   }
   if (book_ != nullptr && book_->has_sheet_named(name, this)) {
-    throw automation_error("工作表名称已被使用：\"" + name + "\"");
+    throw automation_error("工作表名称已被使用：" + quoted_head(name));
   }
   name_ = name;
 }
@@ -69,7 +73,7 @@ cell_range worksheet::cells(int row, int column) { return cell_range(*this, cell
 cell_range worksheet::rows(const std::string& address) {
   range_address where = address.find(':') == std::string::npos ? parse_address(address + ":" + address)
                                                                 : parse_address(address);
-  if (!where.whole_rows()) throw automation_error("表格行地址无效：\"" + address + "\"");
+  if (!where.whole_rows()) throw automation_error("表格行地址无效：" + quoted_head(address));
   return cell_range(*this, where);
 }
 
@@ -173,10 +177,10 @@ void cell_range::set_orientation(int orientation) {
 
 void cell_range::set_number_format_local(const std::string& pattern) {
   if (pattern.empty() || !is_valid_utf8(pattern) || has_control_character(pattern) || pattern.size() > 255) {
-    throw automation_error("数字格式无效：\"" + pattern + "\"");
+    throw automation_error("数字格式无效：" + quoted_head(pattern));
   }
   // The file writer keeps at most 127 bytes of a format code and would cut a longer one anywhere.
-  if (file_number_format(pattern).size() > 127) throw automation_error("数字格式过长：\"" + pattern + "\"");
+  if (file_number_format(pattern).size() > 127) throw automation_error("数字格式过长：" + quoted_head(pattern));
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.number_format = pattern; });
 }
 
@@ -190,6 +194,22 @@ void cell_range::set_column_width(double width) {
 void cell_range::set_row_height(double height) {
   if (!std::isfinite(height) || height < 0 || height > 409) refuse_property("RowHeight", height);
   for (int row = where_.first_row; row <= where_.last_row; ++row) sheet_->row_heights_[row] = height;
+}
+
+void cell_range::set_page_break(int kind) {
+  if (kind != xl_page_break_manual && kind != xl_page_break_none) refuse_property("PageBreak", kind);
+  if (!where_.whole_rows()) throw automation_error("分页符只能设在整行上：" + address_text(where_));
+  std::set<int>& breaks = sheet_->page_breaks_;
+  if (kind == xl_page_break_none) {
+    breaks.erase(where_.first_row);
+    return;
+  }
+  // The file counts the rows above a break and ends its list of breaks with a 0.
+  if (where_.first_row == 1) throw automation_error("第 1 行之前不能分页");
+  if (breaks.size() == max_page_breaks && !breaks.contains(where_.first_row)) {
+    throw automation_error("分页符过多（多于 1023 个）");
+  }
+  breaks.insert(where_.first_row);
 }
 
 range_font cell_range::font() { return range_font(*sheet_, where_); }
@@ -207,7 +227,7 @@ range_font::range_font(worksheet& sheet, range_address where) : sheet_(&sheet), 
 
 void range_font::set_name(const std::string& name) {
   if (name.empty() || !is_valid_utf8(name) || has_control_character(name) || utf8_length(name) > 31) {
-    throw automation_error("字体名称无效：\"" + name + "\"");
+    throw automation_error("字体名称无效：" + quoted_head(name));
   }
   sheet_->change_cells(where_, [&](cell_content& c) { c.format.font_name = name; });
 }

@@ -134,18 +134,6 @@ void write_cells(const file_workbook& file, lxw_worksheet* ws, const worksheet& 
   }
 }
 
-// The header and footer go into the file as they are, and a control character there would make
-// it unreadable; such characters show nothing in print, so they are left out. Line feeds stay.
-std::string printable_header_text(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 || c == '\n' || c == '\t' || c == '\r') out += c;
-  }
-  return out;
-}
-
 // Write the page set-up: print titles, header, footer, margins, paper and orientation.
 void write_page_setup(const file_workbook& file, lxw_worksheet* ws, const page_setup_values& p) {
   constexpr double points_per_inch = 72;
@@ -169,12 +157,22 @@ void write_page_setup(const file_workbook& file, lxw_worksheet* ws, const page_s
   if (p.orientation == xl_landscape) worksheet_set_landscape(ws);
 }
 
+// Write the manual page breaks: the library takes, for each, the rows above it, and a 0 at the end.
+void write_page_breaks(const file_workbook& file, lxw_worksheet* ws, const worksheet& sheet) {
+  if (sheet.page_breaks().empty()) return;
+  std::vector<lxw_row_t> breaks;
+  for (int row : sheet.page_breaks()) breaks.push_back(file_row(row));
+  breaks.push_back(0);
+  file.check(worksheet_set_h_pagebreaks(ws, breaks.data()));
+}
+
 void write_sheet(const file_workbook& file, lxw_worksheet* ws, const worksheet& sheet, format_cache& formats) {
   write_column_widths(file, ws, sheet);
   write_row_heights(file, ws, sheet);
   write_merges(file, ws, sheet, formats);
   write_cells(file, ws, sheet, formats);
   write_page_setup(file, ws, sheet.page_values());
+  write_page_breaks(file, ws, sheet);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "platform/failures.h"
 #include "platform/spreadsheet/spreadsheet.h"
+#include "support/repeated_text.h"
 
 namespace yxsd {
 namespace {
+
+using testing::repeated;
 
 std::vector<std::string> sheet_names(const workbook& book) {
   std::vector<std::string> names;
@@ -164,22 +167,21 @@ TEST(range, refuses_number_formats_too_long_for_the_file) {
   struct length_case {
     const char* name;
     std::string pattern;
-    bool accepted;
+    std::string failure;
   };
-  std::string units;
-  for (int i = 0; i < 41; ++i) units += "米";  // 123 bytes, quoted in the file: 125
+  const std::string units = repeated("米", 41);  // 123 bytes, quoted in the file: 125
+  // The message quotes the first 40 characters of a longer pattern.
   const length_case cases[] = {
-      {"127 bytes", std::string(127, '0'), true},
-      {"128 bytes", std::string(128, '0'), false},
-      {"quoted text within the limit", units, true},
-      {"quoting passes the limit", "000" + units, false},  // 3 + 2 quotes + 123
+      {"127 bytes", std::string(127, '0'), "(no failure)"},
+      {"128 bytes", std::string(128, '0'), "数字格式过长：\"" + std::string(40, '0') + "……\""},
+      {"quoted text within the limit", units, "(no failure)"},
+      {"quoting passes the limit", "000" + units, "数字格式过长：\"000" + repeated("米", 37) + "……\""},
   };
   for (const length_case& c : cases) {
     SCOPED_TRACE(c.name);
     workbook book("Book1");
     cell_range r = book.sheet(0).range("A1");
-    std::string failure = failure_of([&] { r.set_number_format_local(c.pattern); });
-    EXPECT_EQ(failure, c.accepted ? "(no failure)" : "数字格式过长：\"" + c.pattern + "\"");
+    EXPECT_EQ(failure_of([&] { r.set_number_format_local(c.pattern); }), c.failure);
   }
 }
 
@@ -327,6 +329,72 @@ TEST(page_setup, keeps_what_the_commands_set) {
   EXPECT_EQ(sheet.page_values().print_title_first_row, 0);
 }
 
+// A control character between "&" and "G" passed the check; the file writer, which leaves it out,
+// then met a picture code without a picture and crashed on freeing its workbook.
+TEST(page_setup, finds_picture_codes_as_the_file_writer_reads_them) {
+  workbook book("Book1");
+  sheet_page_setup setup = book.sheet(0).page_setup();
+  EXPECT_EQ(failure_of([&] { setup.set_left_header("S&\x01G"); }), "页眉页脚不能含有图片代码：\"S&\x01G\"");
+  EXPECT_EQ(failure_of([&] { setup.set_right_footer("&\x1f[Picture]"); }),
+            "页眉页脚不能含有图片代码：\"&\x1f[Picture]\"");
+  EXPECT_EQ(book.sheet(0).page_values().left_header, "");
+}
+
+TEST(header_literal, doubles_every_ampersand_and_cuts_after_whole_characters) {
+  struct row {
+    const char* name;
+    std::string text;
+    std::size_t room;
+    std::string codes;
+  };
+  const std::vector<row> rows = {
+      {"date code", "R&D试验路", 100, "R&&D试验路"},
+      {"page codes", "&P/&N", 100, "&&P/&&N"},
+      {"picture code", "S&G高速", 100, "S&&&B&BG高速"},
+      {"named picture code", "&[Picture]", 100, "&&&B&B[Picture]"},
+      {"ampersand at the end", "A&", 100, "A&&"},
+      {"control characters", "a\x01&\x02G\tb", 100, "a&&&B&BG\tb"},
+      {"empty", "", 10, ""},
+      {"no room", "x", 0, ""},
+      {"whole characters", "一二三四", 3, "一二三"},
+      {"a doubled ampersand counts two", "ab&c", 3, "ab"},
+      {"a picture code's guard counts too", "ab&G", 8, "ab&&"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(header_literal(r.text, r.room), r.codes);
+    workbook book("Book1");
+    EXPECT_EQ(failure_of([&] { book.sheet(0).page_setup().set_left_header(r.codes); }), "(no failure)");
+  }
+}
+
+TEST(page_breaks, start_a_printed_page_with_the_first_row_of_whole_rows) {
+  workbook book("Book1");
+  worksheet& sheet = book.sheet(0);
+  sheet.rows("83:83").set_page_break(xl_page_break_manual);
+  sheet.rows("43:50").set_page_break(xl_page_break_manual);
+  sheet.rows("43").set_page_break(xl_page_break_manual);
+  EXPECT_EQ(sheet.page_breaks(), (std::set<int>{43, 83}));
+  sheet.rows("83:83").set_page_break(xl_page_break_none);
+  sheet.rows("99:99").set_page_break(xl_page_break_none);
+  EXPECT_EQ(sheet.page_breaks(), std::set<int>{43});
+  EXPECT_EQ(failure_of([&] { sheet.rows("1:1").set_page_break(xl_page_break_manual); }), "第 1 行之前不能分页");
+  EXPECT_EQ(failure_of([&] { sheet.range("A43").set_page_break(xl_page_break_manual); }),
+            "分页符只能设在整行上：A43");
+  EXPECT_EQ(failure_of([&] { sheet.rows("43:43").set_page_break(-4105); }), "表格属性 PageBreak 不能设为 -4105");
+  EXPECT_EQ(sheet.page_breaks(), std::set<int>{43});
+}
+
+TEST(page_breaks, stop_at_the_most_a_sheet_keeps) {
+  workbook book("Book1");
+  worksheet& sheet = book.sheet(0);
+  for (int row = 2; row <= 1024; ++row) sheet.rows(std::to_string(row)).set_page_break(xl_page_break_manual);
+  sheet.rows("1024").set_page_break(xl_page_break_manual);  // already there
+  EXPECT_EQ(failure_of([&] { sheet.rows("1025").set_page_break(xl_page_break_manual); }),
+            "分页符过多（多于 1023 个）");
+  EXPECT_EQ(sheet.page_breaks().size(), 1023u);
+}
+
 TEST(page_setup, refuses_what_the_file_cannot_hold) {
   workbook book("Book1");
   sheet_page_setup setup = book.sheet(0).page_setup();
@@ -339,6 +407,11 @@ TEST(page_setup, refuses_what_the_file_cannot_hold) {
   EXPECT_EQ(failure_of([&] { setup.set_left_footer("路&G"); }), "页眉页脚不能含有图片代码：\"路&G\"");
   EXPECT_EQ(failure_of([&] { setup.set_right_footer("&[Picture]"); }),
             "页眉页脚不能含有图片代码：\"&[Picture]\"");
+  // The file writer reads a picture code also after an escaped "&".
+  EXPECT_EQ(failure_of([&] { setup.set_left_footer("S&&G"); }), "页眉页脚不能含有图片代码：\"S&&G\"");
+  // The message quotes the head of a long text, not all of it.
+  EXPECT_EQ(failure_of([&] { setup.set_center_header(std::string(5000, 'y')); }),
+            "页眉页脚过长（多于 255 个字符）：\"" + std::string(40, 'y') + "……\"");
   EXPECT_EQ(failure_of([&] { setup.set_print_title_rows("A1:B2"); }), "打印标题行地址无效：\"A1:B2\"");
   EXPECT_EQ(failure_of([&] { setup.set_paper_size(0); }), "表格属性 PaperSize 不能设为 0");
   EXPECT_EQ(failure_of([&] { setup.set_orientation(3); }), "表格属性 Orientation 不能设为 3");
