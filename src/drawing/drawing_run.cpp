@@ -48,7 +48,7 @@ void zoom_to_strip(const diagram_context& c) {
 double draw_diagram(const diagram_context& c, bool title_block) {
   const drawing_point origin = c.layout.sheet_origin(c.x0);
   if (!c.sheet_mode && title_block) insert_title_block(c, origin, 1);
-  c.space().add_point({c.x0, c.y(20), 0}).set_color(frame_colour);
+  c.space().add_point({c.x0, c.y(diagram_size::speeds.bottom), 0}).set_color(frame_colour);
   zoom_to_strip(c);
 
   make_current(c.doc, speed_layer);

@@ -99,10 +99,10 @@ void draw_scale_notes(const diagram_context& c, double yP) {
   add_diagram_text(c, H, {.at = {x, yP + c.mm(7.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
   add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale),
                    {.at = {x, yP + c.mm(8.5)}, .height = h, .colour = caption_colour});
-  add_diagram_text(c, H,
-                   {.at = {x, c.y(85) - c.mm(0.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
+  const double y = c.y(diagram_size::speeds.axis_middle);
+  add_diagram_text(c, H, {.at = {x, y - c.mm(0.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
   add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale),
-                   {.at = {x, c.y(85) + c.mm(0.5)}, .height = h, .colour = caption_colour});
+                   {.at = {x, y + c.mm(0.5)}, .height = h, .colour = caption_colour});
 }
 
 void draw_grade_line(const profile_mapping& m, const grade_line& g) {
