@@ -1,7 +1,5 @@
 #include "drawing/band_table.h"
 
-#include <cmath>
-
 #include "drawing/diagram_colours.h"
 #include "drawing/kilometre_posts.h"
 #include "geometry/route_geometry.h"
@@ -82,10 +80,7 @@ void draw_alignment_symbol(const diagram_context& c) {
   c.doc.regen(0);
 }
 
-std::string radius_label(double r) {
-  const bool whole = std::fabs(r - std::floor(r)) < 0.0001;
-  return "R=" + format_decimals(r, whole ? 0 : 3);
-}
+std::string radius_label(double r) { return "R=" + format_decimals(r, fraction_below(r, 0.0001) ? 0 : 3); }
 
 void draw_radius_labels(const diagram_context& c) {
   const alignment_table& a = c.geometry.alignment;
@@ -162,7 +157,7 @@ void draw_grade_piece(const diagram_context& c, double a, double b, double g) {
       c, format_decimals(g * 100, 2),
       {.at = m, .height = h, .colour = label_colour, .horizontal = rising ? h_align::right : h_align::left});
   const double length = b - a;
-  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3),
+  add_diagram_text(c, format_decimals(length, is_whole_number(length) ? 0 : 3),
                    {.at = m,
                     .height = h,
                     .colour = label_colour,

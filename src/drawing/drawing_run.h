@@ -19,11 +19,6 @@ inline constexpr const char* missing_member_message = "程序仅支持R2000以�
 inline constexpr const char* unknown_drawing_error_message = "操作不当或其它未知错误！";
 inline constexpr const char* drawing_error_title = "错误";
 
-// The diagram's text style and its font files.
-inline constexpr const char* diagram_style_name = "Kestro";
-inline constexpr const char* diagram_font_file = "fsdb_e.shx";
-inline constexpr const char* diagram_big_font_file = "fsdb.shx";
-
 // The layers, in the order the run makes them current.
 inline constexpr const char* speed_layer = "速度图";
 inline constexpr const char* profile_layer = "纵断面图";

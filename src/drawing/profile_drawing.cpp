@@ -29,8 +29,12 @@ profile_table drawn_profile(const diagram_context& c) {
   return p;
 }
 
-// One vertex every 10 m from x0 and one at xN.
-double design_line_point_count(double x0, double xN) { return std::floor((xN - x0) / 10) + 2; }
+// One vertex every 10 m from x0 and one at xN; a count beyond the 16-bit point count fails.
+int design_line_point_count(double x0, double xN) {
+  const double n = std::floor((xN - x0) / 10) + 2;
+  if (!(n <= max_design_line_points)) throw index_error("design line longer than its point count allows");
+  return static_cast<int>(n);
+}
 
 // The two ends and every vertical intersection point strictly between them.
 int grade_line_point_count(const profile_table& p, double x0, double xN) {
@@ -113,9 +117,7 @@ void draw_grade_line(const profile_mapping& m, const grade_line& g) {
 
 void draw_design_line(const profile_mapping& m) {
   const diagram_context& c = m.c;
-  const double n_points = design_line_point_count(c.x0, c.xN);
-  if (!(n_points <= max_design_line_points)) throw index_error("design line longer than its point count allows");
-  const int n = static_cast<int>(n_points);
+  const int n = design_line_point_count(c.x0, c.xN);
   std::vector<drawing_point> points;
   points.reserve(static_cast<std::size_t>(n));
   for (int j = 1; j <= n; ++j) {
@@ -147,8 +149,7 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
 }  // namespace
 
 void refuse_undrawable_profile(const profile_table& p, double x0, double xN) {
-  if (!(design_line_point_count(x0, xN) <= max_design_line_points))
-    throw index_error("design line longer than its point count allows");
+  design_line_point_count(x0, xN);
   if (grade_line_point_count(p, x0, xN) > table1000_capacity)
     throw index_error("grade line longer than its table");
 }
