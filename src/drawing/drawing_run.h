@@ -25,11 +25,6 @@ inline constexpr const char* profile_layer = "纵断面图";
 inline constexpr const char* segment_type_layer = "分段类型";
 inline constexpr const char* page_layer = "页码";
 
-// Attaches to the running CAD program, else starts one; when neither works, shows the
-// platform's description (title "错误") and leaves the connection without application. A later
-// step that fails (visibility, active drawing, activation) is skipped, as the run needs none.
-void start_autocad(desktop& shell, cad_connection& connection);
-
 // The CAD program's own template: its executable path without the last nine characters,
 // then "\TEMPLATE\acad.dwt"; a shorter path fails.
 std::string cad_template_path(const std::string& full_name);
