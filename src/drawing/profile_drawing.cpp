@@ -149,7 +149,7 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
 }  // namespace
 
 void refuse_undrawable_profile(const profile_table& p, double x0, double xN) {
-  design_line_point_count(x0, xN);
+  design_line_point_count(x0, xN);  // fails on a range too long for the design line
   if (grade_line_point_count(p, x0, xN) > table1000_capacity)
     throw index_error("grade line longer than its table");
 }

@@ -12,7 +12,6 @@ namespace {
 
 bool starts_with_capital(const std::string& s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
 
-
 // Only breaks 1 to break_count move a station: the elements after them (the route end, or the
 // lines of a file that declares no breaks) move nothing. Reading the element keeps a zone beyond
 // the table a failure.
@@ -90,7 +89,6 @@ std::string chain_to_plus_text(const chainage_break_table& b, double chain) {
   return format_plus_station(m, fraction_below(m, 0.001) ? 0 : 3);
 }
 
-// "K0+000" only for a whole number of metres.
 std::string chain_to_k_text(const chainage_break_table& b, double chain) {
   const double v = chain_to_station(b, chain);
   return format_k_station(v, is_whole_number(v) ? 0 : 3);
