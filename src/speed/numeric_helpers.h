@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the computation and the drawing: the two selection sorts of point
-// lists and boundaries, and linear interpolation in a point table. (The desired-speed cap is
-// std::min: b when a > b, otherwise a.)
+// lists and boundaries, and linear interpolation in a point table. The desired-speed cap needs
+// no helper of its own: std::min gives b when a > b, otherwise a.
 // Arrays are the program's 1-based tables; counts say how many leading elements are used.
 #include "platform/checked_math.h"
 #include "platform/checked_table.h"
