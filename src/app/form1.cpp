@@ -259,12 +259,7 @@ void Form1::set_check(int n, int state) { Check(n)->setCheckState(check_state(st
 // Clearing a button selects nothing; selecting one clears its partner through its handler.
 void Form1::set_option(int n, bool selected) { Option(n)->setChecked(selected); }
 
-void Form1::cshnew() {
-  xpcmdbutton1->setEnabled(false);
-  xpcmdbutton2->setEnabled(false);
-  xpcmdbutton6->setEnabled(false);
-  xpcmdbutton7->setEnabled(false);
-}
+void Form1::cshnew() { set_output_buttons_enabled(false); }
 
 void Form1::set_output_buttons_enabled(bool enabled) {
   xpcmdbutton1->setEnabled(enabled);

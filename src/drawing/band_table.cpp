@@ -1,10 +1,9 @@
 #include "drawing/band_table.h"
 
-#include <cmath>
-
 #include "drawing/diagram_colours.h"
 #include "drawing/kilometre_posts.h"
 #include "geometry/route_geometry.h"
+#include "platform/checked_table.h"
 #include "platform/number_text.h"
 #include "speed/numeric_helpers.h"
 #include "speed/run_results.h"
@@ -62,18 +61,74 @@ void draw_segment_band(const diagram_context& c) {
   c.doc.regen(0);
 }
 
+// The straight-and-curve symbol: chainage and offset (paper mm) pairs, from 1.
+struct alignment_symbol {
+  table1000<double> chain;   // continuous chainage
+  table1000<double> offset;  // paper mm above the baseline (below when negative)
+  int count = 0;
+
+  void append(double at, double off) {
+    ++count;
+    chain(count) = at;
+    offset(count) = off;
+  }
+};
+
+// The symbol of the whole route, incomplete spirals held off the baseline; curve_offset in mm.
+alignment_symbol build_alignment_symbol(const alignment_table& a, double curve_offset) {
+  const int n = a.jd_count;
+  // Main points of the curves; the route start and end carry none.
+  table1000<double> zh, hy, yh, hz;
+  for (int i = 1; i <= n; ++i) {
+    const bool end_point = i == 1 || i == n;
+    zh(i) = end_point ? a.jd_chain(i) : a.zh_chain(i);
+    hy(i) = end_point ? a.jd_chain(i) : a.hy_chain(i);
+    yh(i) = end_point ? a.jd_chain(i) : a.yh_chain(i);
+    hz(i) = end_point ? a.jd_chain(i) : a.hz_chain(i);
+  }
+  alignment_symbol s;
+  auto side = [&a, curve_offset](int i) { return a.turn_side(i) != 0 ? curve_offset : -curve_offset; };
+  for (int i = 2; i <= n - 1; ++i) {
+    s.append(hz(i - 1), 0);
+    s.append(zh(i), 0);
+    s.append(hy(i), side(i));
+    s.append(yh(i), side(i));
+  }
+  s.append(hz(n - 1), 0);
+  s.append(a.jd_chain(n), 0);
+
+  // A spiral that starts or ends on a finite radius keeps the symbol off the baseline.
+  for (int i = 2; i <= n - 1; ++i) {
+    if (a.jd_seven_fields(i) != 1) continue;
+    if (a.jd_r1(i) != 0) s.offset(4 * i - 7) = s.offset(4 * i - 6) = side(i);
+    if (a.jd_r2(i) != 0) s.offset(4 * i - 3) = s.offset(4 * i - 2) = side(i);
+  }
+  return s;
+}
+
+// The symbol's offset at a range end, interpolated between its entries. Where the end falls
+// on entries of that very chainage (a curve without spirals has its ZH and HY there, two
+// curves without a tangent between share HZ and ZH), the range start takes the last of them
+// and the range end the first, so that the symbol continues the way it runs inside the range
+// and a vertical step at the end is not drawn as a ramp.
+double symbol_offset_at(const alignment_symbol& s, double chain, bool range_start) {
+  int on_entry = 0;
+  for (int k = 1; k <= s.count; ++k) {
+    if (s.chain(k) != chain) continue;
+    on_entry = k;
+    if (!range_start) break;
+  }
+  if (on_entry) return s.offset(on_entry);
+  return nc(chain, s.chain, s.offset, s.count);
+}
+
 void draw_alignment_symbol(const diagram_context& c) {
   const alignment_symbol symbol = build_alignment_symbol(c.geometry.alignment, diagram_size::alignment_curve_offset);
   alignment_symbol drawn;
-  auto keep = [&drawn](double chain, double offset) {
-    ++drawn.count;
-    drawn.chain(drawn.count) = chain;
-    drawn.offset(drawn.count) = offset;
-  };
-  keep(c.x0, symbol_offset_at(symbol, c.x0, true));
+  drawn.append(c.x0, symbol_offset_at(symbol, c.x0, true));
   for (int k = 1; k <= symbol.count; ++k)
-    if (c.x0 < symbol.chain(k) && symbol.chain(k) < c.xN) keep(symbol.chain(k), symbol.offset(k));
-  keep(c.xN, symbol_offset_at(symbol, c.xN, false));
+    if (c.x0 < symbol.chain(k) && symbol.chain(k) < c.xN) drawn.append(symbol.chain(k), symbol.offset(k));
+  drawn.append(c.xN, symbol_offset_at(symbol, c.xN, false));
 
   const double yA = band_y(c, alignment_baseline);
   std::vector<drawing_point> points;
@@ -82,10 +137,7 @@ void draw_alignment_symbol(const diagram_context& c) {
   c.doc.regen(0);
 }
 
-std::string radius_label(double r) {
-  const bool whole = std::fabs(r - std::floor(r)) < 0.0001;
-  return "R=" + format_decimals(r, whole ? 0 : 3);
-}
+std::string radius_label(double r) { return "R=" + format_decimals(r, fraction_below(r, 0.0001) ? 0 : 3); }
 
 void draw_radius_labels(const diagram_context& c) {
   const alignment_table& a = c.geometry.alignment;
@@ -162,7 +214,7 @@ void draw_grade_piece(const diagram_context& c, double a, double b, double g) {
       c, format_decimals(g * 100, 2),
       {.at = m, .height = h, .colour = label_colour, .horizontal = rising ? h_align::right : h_align::left});
   const double length = b - a;
-  add_diagram_text(c, format_decimals(length, length == std::floor(length) ? 0 : 3),
+  add_diagram_text(c, format_decimals(length, is_whole_number(length) ? 0 : 3),
                    {.at = m,
                     .height = h,
                     .colour = label_colour,
@@ -197,53 +249,6 @@ void draw_grade_band(const diagram_context& c) {
 }
 
 }  // namespace
-
-alignment_symbol build_alignment_symbol(const alignment_table& a, double curve_offset) {
-  const int n = a.jd_count;
-  // Main points of the curves; the route start and end carry none.
-  table1000<double> zh, hy, yh, hz;
-  for (int i = 1; i <= n; ++i) {
-    const bool end_point = i == 1 || i == n;
-    zh(i) = end_point ? a.jd_chain(i) : a.zh_chain(i);
-    hy(i) = end_point ? a.jd_chain(i) : a.hy_chain(i);
-    yh(i) = end_point ? a.jd_chain(i) : a.yh_chain(i);
-    hz(i) = end_point ? a.jd_chain(i) : a.hz_chain(i);
-  }
-  alignment_symbol s;
-  auto append = [&s](double chain, double offset) {
-    ++s.count;
-    s.chain(s.count) = chain;
-    s.offset(s.count) = offset;
-  };
-  auto side = [&a, curve_offset](int i) { return a.turn_side(i) != 0 ? curve_offset : -curve_offset; };
-  for (int i = 2; i <= n - 1; ++i) {
-    append(hz(i - 1), 0);
-    append(zh(i), 0);
-    append(hy(i), side(i));
-    append(yh(i), side(i));
-  }
-  append(hz(n - 1), 0);
-  append(a.jd_chain(n), 0);
-
-  // A spiral that starts or ends on a finite radius keeps the symbol off the baseline.
-  for (int i = 2; i <= n - 1; ++i) {
-    if (a.jd_seven_fields(i) != 1) continue;
-    if (a.jd_r1(i) != 0) s.offset(4 * i - 7) = s.offset(4 * i - 6) = side(i);
-    if (a.jd_r2(i) != 0) s.offset(4 * i - 3) = s.offset(4 * i - 2) = side(i);
-  }
-  return s;
-}
-
-double symbol_offset_at(const alignment_symbol& s, double chain, bool range_start) {
-  int on_entry = 0;
-  for (int k = 1; k <= s.count; ++k) {
-    if (s.chain(k) != chain) continue;
-    on_entry = k;
-    if (!range_start) break;
-  }
-  if (on_entry) return s.offset(on_entry);
-  return nc(chain, s.chain, s.offset, s.count);
-}
 
 void draw_band_table(const diagram_context& c) {
   c.doc.regen(0);

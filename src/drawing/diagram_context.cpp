@@ -19,7 +19,7 @@ cad::text& add_text_of_height(cad::block& space, const std::string& content, con
   cad::text& text = space.add_text(content, at, height);
   text.set_color(t.colour);
   text.set_scale_factor(0.7);
-  text.set_style_name("kestro");
+  text.set_style_name(diagram_style_name);
   if (t.rotation) text.set_rotation(*t.rotation);
   text.set_vertical_alignment(static_cast<int>(t.vertical));
   text.set_horizontal_alignment(static_cast<int>(t.horizontal));

@@ -18,6 +18,11 @@ struct speed_plot_list;
 
 inline constexpr double half_pi = 1.57079632679489661923;  // rad: a text reading upwards
 
+// The text style of every diagram text, and its font files.
+inline constexpr const char* diagram_style_name = "Kestro";
+inline constexpr const char* diagram_font_file = "fsdb_e.shx";
+inline constexpr const char* diagram_big_font_file = "fsdb.shx";
+
 using v_align = cad::vertical_alignment;
 using h_align = cad::horizontal_alignment;
 

@@ -20,8 +20,10 @@ double drawing_layout::y(double v) const {
   return finite(v / 10 * diagram_size::speed_step * checked_div(draw_h_scale, draw_speed_scale));
 }
 
-drawing_point drawing_layout::sheet_origin(double x0) const { return {x0 - mm(35), y(20) - mm(22)}; }
+drawing_point drawing_layout::sheet_origin(double x0) const {
+  return {x0 - mm(35), y(diagram_size::speeds.bottom) - mm(22)};
+}
 
-double drawing_layout::band_bottom() const { return y(140) + mm(diagram_size::band_gap); }
+double drawing_layout::band_bottom() const { return y(diagram_size::speeds.top) + mm(diagram_size::band_gap); }
 
 }  // namespace yxsd

@@ -44,9 +44,18 @@ constexpr band_stack stack_bands(const band_heights& h) {
   return s;
 }
 
+// The speeds at which the speed diagram draws its own lines, km/h.
+struct speed_frame {
+  double bottom = 20;  // the frame, with a grid line every axis step strictly between
+  double top = 140;
+  double station_line = 22.5;  // the range stations and kilometre posts stand on it
+  double axis_middle = 85;     // the speed-axis title and the speed diagram's scale notes
+};
+
 // The same in every drawing; paper millimetres unless stated.
 namespace diagram_size {
 inline constexpr double speed_step = 10;  // km/h per axis step
+inline constexpr speed_frame speeds{};
 inline constexpr double axis_number_height = 2.5;
 inline constexpr double title_text_height = 4;
 inline constexpr double station_label_height = 2.5;

@@ -20,7 +20,36 @@
 namespace yxsd {
 namespace {
 
-cad::document& new_drawing(desktop& shell, cad_connection& connection) {
+// Attaches to the running CAD program, else starts one; when neither works, shows the
+// platform's description (title "错误") and leaves the connection without application. A later
+// step that fails (visibility, active drawing, activation) is skipped, as the run needs none.
+void start_autocad(desktop& shell, cad::connection& connection) {
+  // Every step on its own: a step that fails is skipped and the next one still runs, so that
+  // only a member the drawing run itself needs ends the run.
+  auto ignoring = [](auto&& step) {
+    try {
+      step();
+    } catch (...) {
+    }
+  };
+  cad::application* app = nullptr;
+  ignoring([&] { app = connection.attach(); });
+  if (!app) {
+    try {
+      app = &connection.start();
+    } catch (const std::exception& e) {
+      ignoring([&] { shell.message_box(e.what(), drawing_error_title, message_icon::none); });
+      return;
+    } catch (...) {
+      return;
+    }
+  }
+  ignoring([&] { app->set_visible(true); });
+  ignoring([&] { connection.acad_doc = app->active_document(); });
+  ignoring([&] { shell.activate_window(app->caption()); });
+}
+
+cad::document& new_drawing(desktop& shell, cad::connection& connection) {
   if (!connection.acad_app) throw automation_error("no CAD program");
   shell.activate_window(connection.acad_app->caption());
   cad::document& doc = connection.acad_app->add_document(cad_template_path(connection.acad_app->full_name()));
@@ -48,7 +77,7 @@ void zoom_to_strip(const diagram_context& c) {
 double draw_diagram(const diagram_context& c, bool title_block) {
   const drawing_point origin = c.layout.sheet_origin(c.x0);
   if (!c.sheet_mode && title_block) insert_title_block(c, origin, 1);
-  c.space().add_point({c.x0, c.y(20), 0}).set_color(frame_colour);
+  c.space().add_point({c.x0, c.y(diagram_size::speeds.bottom), 0}).set_color(frame_colour);
   zoom_to_strip(c);
 
   make_current(c.doc, speed_layer);
@@ -67,32 +96,6 @@ double draw_diagram(const diagram_context& c, bool title_block) {
 }
 
 }  // namespace
-
-void start_autocad(desktop& shell, cad_connection& connection) {
-  // Every step on its own: a step that fails is skipped and the next one still runs, so that
-  // only a member the drawing run itself needs ends the run.
-  auto ignoring = [](auto&& step) {
-    try {
-      step();
-    } catch (...) {
-    }
-  };
-  cad::application* app = nullptr;
-  ignoring([&] { app = connection.attach(); });
-  if (!app) {
-    try {
-      app = &connection.start();
-    } catch (const std::exception& e) {
-      ignoring([&] { shell.message_box(e.what(), drawing_error_title, message_icon::none); });
-      return;
-    } catch (...) {
-      return;
-    }
-  }
-  ignoring([&] { app->set_visible(true); });
-  ignoring([&] { connection.acad_doc = app->active_document(); });
-  ignoring([&] { shell.activate_window(app->caption()); });
-}
 
 std::string cad_template_path(const std::string& full_name) {
   // The last nine characters ("\acad.exe"), counted in characters, not bytes.
@@ -148,7 +151,7 @@ void report_drawing_failure(desktop& shell, std::exception_ptr failure) noexcept
 void finish_drawing_command(desktop& shell) {
   try {
     // Whichever run started the CAD program, its active drawing is the one to write.
-    cad_connection program;
+    cad::connection program;
     program.attach();
     cad::finish_document(program, shell);
   } catch (...) {

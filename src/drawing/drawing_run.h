@@ -19,21 +19,11 @@ inline constexpr const char* missing_member_message = "程序仅支持R2000以�
 inline constexpr const char* unknown_drawing_error_message = "操作不当或其它未知错误！";
 inline constexpr const char* drawing_error_title = "错误";
 
-// The diagram's text style and its font files.
-inline constexpr const char* diagram_style_name = "Kestro";
-inline constexpr const char* diagram_font_file = "fsdb_e.shx";
-inline constexpr const char* diagram_big_font_file = "fsdb.shx";
-
 // The layers, in the order the run makes them current.
 inline constexpr const char* speed_layer = "速度图";
 inline constexpr const char* profile_layer = "纵断面图";
 inline constexpr const char* segment_type_layer = "分段类型";
 inline constexpr const char* page_layer = "页码";
-
-// Attaches to the running CAD program, else starts one; when neither works, shows the
-// platform's description (title "错误") and leaves the connection without application. A later
-// step that fails (visibility, active drawing, activation) is skipped, as the run needs none.
-void start_autocad(desktop& shell, cad_connection& connection);
 
 // The CAD program's own template: its executable path without the last nine characters,
 // then "\TEMPLATE\acad.dwt"; a shorter path fails.

@@ -6,11 +6,8 @@
 
 namespace yxsd {
 
-// The drawing commands hold the CAD program (nothing before the first run) and the drawing being made.
-using cad_connection = cad::connection;
-
 struct drawing_state {
-  cad_connection connection;
+  cad::connection connection;  // the CAD program (none before the first run) and the drawing being made
   drawing_layout layout;
   sheet_plan sheets;  // of the last sheet split
 };

@@ -29,8 +29,12 @@ profile_table drawn_profile(const diagram_context& c) {
   return p;
 }
 
-// One vertex every 10 m from x0 and one at xN.
-double design_line_point_count(double x0, double xN) { return std::floor((xN - x0) / 10) + 2; }
+// One vertex every 10 m from x0 and one at xN; a count beyond the 16-bit point count fails.
+int design_line_point_count(double x0, double xN) {
+  const double n = std::floor((xN - x0) / 10) + 2;
+  if (!(n <= max_design_line_points)) throw index_error("design line longer than its point count allows");
+  return static_cast<int>(n);
+}
 
 // The two ends and every vertical intersection point strictly between them.
 int grade_line_point_count(const profile_table& p, double x0, double xN) {
@@ -99,10 +103,10 @@ void draw_scale_notes(const diagram_context& c, double yP) {
   add_diagram_text(c, H, {.at = {x, yP + c.mm(7.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
   add_diagram_text(c, "V " + format_plain(c.layout.draw_profile_scale),
                    {.at = {x, yP + c.mm(8.5)}, .height = h, .colour = caption_colour});
-  add_diagram_text(c, H,
-                   {.at = {x, c.y(85) - c.mm(0.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
+  const double y = c.y(diagram_size::speeds.axis_middle);
+  add_diagram_text(c, H, {.at = {x, y - c.mm(0.5)}, .height = h, .colour = caption_colour, .vertical = v_align::top});
   add_diagram_text(c, "V " + format_plain(c.layout.draw_speed_scale),
-                   {.at = {x, c.y(85) + c.mm(0.5)}, .height = h, .colour = caption_colour});
+                   {.at = {x, y + c.mm(0.5)}, .height = h, .colour = caption_colour});
 }
 
 void draw_grade_line(const profile_mapping& m, const grade_line& g) {
@@ -113,9 +117,7 @@ void draw_grade_line(const profile_mapping& m, const grade_line& g) {
 
 void draw_design_line(const profile_mapping& m) {
   const diagram_context& c = m.c;
-  const double n_points = design_line_point_count(c.x0, c.xN);
-  if (!(n_points <= max_design_line_points)) throw index_error("design line longer than its point count allows");
-  const int n = static_cast<int>(n_points);
+  const int n = design_line_point_count(c.x0, c.xN);
   std::vector<drawing_point> points;
   points.reserve(static_cast<std::size_t>(n));
   for (int j = 1; j <= n; ++j) {
@@ -147,8 +149,7 @@ void draw_vertical_curve_symbols(const profile_mapping& m) {
 }  // namespace
 
 void refuse_undrawable_profile(const profile_table& p, double x0, double xN) {
-  if (!(design_line_point_count(x0, xN) <= max_design_line_points))
-    throw index_error("design line longer than its point count allows");
+  design_line_point_count(x0, xN);  // fails on a range too long for the design line
   if (grade_line_point_count(p, x0, xN) > table1000_capacity)
     throw index_error("grade line longer than its table");
 }

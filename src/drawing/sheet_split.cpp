@@ -54,9 +54,10 @@ struct sheet_layout {
   // band_bottom() plus a height can round to another number.
   void cut_lines(double x) const {
     const double gap = diagram_size::band_gap;
-    add_coloured_line(c.space(), {x, c.y(20)}, {x, c.y(140)}, frame_colour, 50);
-    add_coloured_line(c.space(), {x, c.y(140) + c.mm(gap)}, {x, c.y(140) + c.mm(gap + diagram_size::bands.top())},
-                      frame_colour, 50);
+    const double bottom = c.y(diagram_size::speeds.bottom), top = c.y(diagram_size::speeds.top);
+    add_coloured_line(c.space(), {x, bottom}, {x, top}, frame_colour, 50);
+    add_coloured_line(c.space(), {x, top + c.mm(gap)}, {x, top + c.mm(gap + diagram_size::bands.top())}, frame_colour,
+                      50);
   }
 
   void curve_circles(bool at_end, double shift) const {

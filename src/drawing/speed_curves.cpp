@@ -13,19 +13,24 @@
 namespace yxsd {
 namespace {
 
+constexpr speed_frame speeds = diagram_size::speeds;
+constexpr double step = diagram_size::speed_step;
+
 void draw_grid_and_frame(const diagram_context& c) {
   cad::block& ms = c.space();
-  for (int v = 30; v <= 130; v += 10) add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, grid_colour, 0);
-  add_coloured_polyline(ms, {{c.x0, c.y(20)}, {c.xN, c.y(20)}, {c.xN, c.y(140)}, {c.x0, c.y(140)}, {c.x0, c.y(20)}},
-                        frame_colour, 50);
+  for (double v = speeds.bottom + step; v < speeds.top; v += step)
+    add_coloured_line(ms, {c.x0, c.y(v)}, {c.xN, c.y(v)}, grid_colour, 0);
+  const double bottom = c.y(speeds.bottom), top = c.y(speeds.top);
+  add_coloured_polyline(ms, {{c.x0, bottom}, {c.xN, bottom}, {c.xN, top}, {c.x0, top}, {c.x0, bottom}}, frame_colour,
+                        50);
   const double vd = c.numbers.design_speed();
   add_coloured_line(ms, {c.x0, c.y(vd)}, {c.xN, c.y(vd)}, design_speed_colour);
   c.doc.regen(0);
 }
 
 void draw_axis_numbers(const diagram_context& c) {
-  for (int v = 20; v <= 140; v += 10)
-    add_diagram_text(c, std::to_string(v),
+  for (double v = speeds.bottom; v <= speeds.top; v += step)
+    add_diagram_text(c, format_decimals(v, 0),
                      {.at = {c.x0 - c.mm(1), c.y(v)},
                       .height = diagram_size::axis_number_height,
                       .colour = caption_colour,
@@ -35,18 +40,20 @@ void draw_axis_numbers(const diagram_context& c) {
 void draw_range_stations(const diagram_context& c) {
   const chainage_break_table& b = c.geometry.breaks;
   const double h = diagram_size::station_label_height;
+  const double y = c.y(speeds.station_line);
   add_diagram_text(
       c, chain_to_k_text(b, c.x0),
-      {.at = {c.x0, c.y(22.5)}, .height = h, .colour = label_colour, .rotation = half_pi, .vertical = v_align::top});
+      {.at = {c.x0, y}, .height = h, .colour = label_colour, .rotation = half_pi, .vertical = v_align::top});
   add_diagram_text(c, chain_to_k_text(b, c.xN),
-                   {.at = {c.xN, c.y(22.5)}, .height = h, .colour = label_colour, .rotation = half_pi});
+                   {.at = {c.xN, y}, .height = h, .colour = label_colour, .rotation = half_pi});
 }
 
 void draw_kilometre_posts(const diagram_context& c) {
+  const double bottom = c.y(speeds.bottom), y = c.y(speeds.station_line);
   for (const kilometre_post& post : kilometre_posts(c.geometry.breaks, c.x0, c.xN)) {
-    add_coloured_line(c.space(), {post.chain, c.y(20)}, {post.chain, c.y(22.5)}, kilometre_tick_colour);
+    add_coloured_line(c.space(), {post.chain, bottom}, {post.chain, y}, kilometre_tick_colour);
     add_diagram_text(c, post.label,
-                     {.at = {post.chain, c.y(22.5)},
+                     {.at = {post.chain, y},
                       .height = diagram_size::station_label_height,
                       .colour = label_colour,
                       .rotation = half_pi,
@@ -114,7 +121,7 @@ const char* speed_diagram_title(const settings& options) {
 void bzyx(const diagram_context& c, double bzqdzh, double bzzdzh) {
   const double xm = bzqdzh / 2 + bzzdzh / 2;
   add_diagram_text(c, speed_diagram_title(c.options),
-                   {.at = {xm, c.y(20) - c.mm(3)},
+                   {.at = {xm, c.y(speeds.bottom) - c.mm(3)},
                     .height = diagram_size::title_text_height,
                     .colour = caption_colour,
                     .vertical = v_align::top,
@@ -144,7 +151,7 @@ void draw_speed_diagram(const diagram_context& c) {
   draw_speed_curves(c);
   draw_titles_and_legends(c);
   add_diagram_text(c, "速度（km/h）",
-                   {.at = {c.x0 - c.mm(8), c.y(85)},
+                   {.at = {c.x0 - c.mm(8), c.y(speeds.axis_middle)},
                     .height = diagram_size::title_text_height,
                     .colour = caption_colour,
                     .rotation = half_pi,

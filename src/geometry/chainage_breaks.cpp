@@ -12,9 +12,6 @@ namespace {
 
 bool starts_with_capital(const std::string& s) { return !s.empty() && s[0] >= 'A' && s[0] <= 'Z'; }
 
-// Whole kilometre-post form: "K0+000" only for a whole number of metres.
-std::string k_text(double station, bool whole) { return format_k_station(station, whole ? 0 : 3); }
-
 // Only breaks 1 to break_count move a station: the elements after them (the route end, or the
 // lines of a file that declares no breaks) move nothing. Reading the element keeps a zone beyond
 // the table a failure.
@@ -89,12 +86,12 @@ double chain_to_station(const chainage_break_table& b, double chain) {
 std::string chain_to_plus_text(const chainage_break_table& b, double chain) {
   const double v = chain_to_station(b, chain);
   const double m = v - 1000 * std::floor(v / 1000);
-  return format_plus_station(m, std::fabs(m - std::floor(m)) < 0.001 ? 0 : 3);
+  return format_plus_station(m, fraction_below(m, 0.001) ? 0 : 3);
 }
 
 std::string chain_to_k_text(const chainage_break_table& b, double chain) {
   const double v = chain_to_station(b, chain);
-  return k_text(v, v == std::floor(v));
+  return format_k_station(v, is_whole_number(v) ? 0 : 3);
 }
 
 std::string chain_to_zone_text(const chainage_break_table& b, double chain) {
@@ -147,13 +144,10 @@ double dlstr_sj(const chainage_break_table& b, const std::string& dlzhstr) {
   return finite(c);
 }
 
-std::string sj_dlstr_3(const chainage_break_table& b, double sjzh) {
-  const double v = chain_to_station(b, sjzh);
-  return k_text(v, 1000 * v == 1000 * std::floor(v));
-}
+std::string sj_dlstr_3(const chainage_break_table& b, double sjzh) { return chain_to_k_text(b, sjzh); }
 
 // The same text: a zone check would leave a text starting with "K" as it is, and would only put
 // a stray letter before a negative station.
-std::string sj_dlstr_6(const chainage_break_table& b, double sjzh) { return sj_dlstr_3(b, sjzh); }
+std::string sj_dlstr_6(const chainage_break_table& b, double sjzh) { return chain_to_k_text(b, sjzh); }
 
 }  // namespace yxsd

@@ -34,10 +34,4 @@ inline double checked_pow(double base, double e) { return finite(std::pow(finite
 
 inline double checked_mul(double a, double b) { return finite(a * b); }
 
-// Conversion to a whole number that fits a 32-bit integer; overflow is a failure.
-inline int checked_int(double v) {
-  if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0) throw arithmetic_error("overflow");
-  return static_cast<int>(v);
-}
-
 }  // namespace yxsd

@@ -181,6 +181,10 @@ std::optional<double> read_plain(std::string_view text) {
   return read_strict(text);
 }
 
+bool is_whole_number(double value) { return std::floor(value) == value; }
+
+bool fraction_below(double value, double tolerance) { return std::fabs(value - std::floor(value)) < tolerance; }
+
 std::string format_decimals(double value, int decimals) {
   decimal_text d = round_decimal(value, decimals);
   return (d.negative ? "-" : "") + d.integer + with_fraction(d);

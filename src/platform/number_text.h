@@ -24,6 +24,13 @@ double leading_number(std::string_view text);
 // exponent.
 std::optional<double> read_plain(std::string_view text);
 
+// Which form a value takes. A whole number equals its whole part (the largest whole number not
+// above it): the short station forms, whole radii in the tables, whole grade lengths.
+bool is_whole_number(double value);
+// The fraction above its whole part is below the tolerance: a radius label in the band table
+// (0.0001) and the metres of "+000" (0.001) take the short form so.
+bool fraction_below(double value, double tolerance);
+
 // "0", "0.00", "0.000": the value with the given number of decimals.
 std::string format_decimals(double value, int decimals);
 

@@ -7,8 +7,6 @@
 
 namespace yxsd {
 
-double min(double a, double b) { return a > b ? b : a; }
-
 namespace {
 
 // The selection sort both helpers are defined by: at step i the first of the smallest keys in

@@ -1,15 +1,13 @@
 #pragma once
-// Small helpers shared by the computation and the drawing: the desired-speed cap, the two
-// selection sorts of point lists and boundaries, and linear interpolation in a point table.
+// Small helpers shared by the computation and the drawing: the two selection sorts of point
+// lists and boundaries, and linear interpolation in a point table. The desired-speed cap needs
+// no helper of its own: std::min gives b when a > b, otherwise a.
 // Arrays are the program's 1-based tables; counts say how many leading elements are used.
 #include "platform/checked_math.h"
 #include "platform/checked_table.h"
 #include "platform/failures.h"
 
 namespace yxsd {
-
-// b when a > b, otherwise a (a tie returns a): the cap of a speed at the desired speed.
-double min(double a, double b);
 
 // Sorts zhv(1..vzs) ascending in place and moves v(i) with each zhv(i).
 // Selection sort with a strict comparison, so not stable. A count of 0 or 1 changes nothing.

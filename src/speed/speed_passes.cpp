@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
+#include <string>
 
 #include "geometry/chainage_breaks.h"
 #include "geometry/route_geometry.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
-#include "speed/numeric_helpers.h"
+#include "speed/speed_case.h"
 #include "speed/speed_models.h"
 
 namespace yxsd {
 
 namespace {
+
+// The station text of a note, from a continuous chainage.
+using station_text_fn = std::function<std::string(double chain)>;
 
 // One speed case walking the segments in its direction.
 class speed_pass {
@@ -73,7 +78,7 @@ class speed_pass {
   // Every stored speed: at most the desired speed, and never below standing still (the grade
   // rules and the curve models run below 0 on long climbs and at low entry speeds, and a
   // negative speed squared would "accelerate" on the next tangent).
-  double capped(double v) const { return std::max(min(v, vdes_), 0.0); }
+  double capped(double v) const { return std::max(std::min(v, vdes_), 0.0); }
 
   // Where v² = vin² + 2 a d reaches the desired speed.
   double uniform_reach_distance(double vin) const {
@@ -129,8 +134,6 @@ class speed_pass {
   double v0_, vdes_, a_;  // km/h, km/h, (km/h)² per m
 };
 
-}  // namespace
-
 void read_speed_params(const setting_numbers& numbers, speed_params& params, reach_list& reaches) {
   params.car_v0 = numbers.car_initial_speed();
   params.truck_v0 = numbers.truck_initial_speed();
@@ -141,19 +144,13 @@ void read_speed_params(const setting_numbers& numbers, speed_params& params, rea
   for (speed_case c : all_speed_cases) reaches.count(c) = 0;
 }
 
-void run_speed_pass(speed_case c, const settings& s, const station_text_fn& station_text, run_results& results) {
-  speed_pass(c, s, station_text, results).run();
-}
-
-void run_speed_passes(const settings& s, const setting_numbers& numbers, const station_text_fn& station_text,
-                      run_results& results) {
-  read_speed_params(numbers, results.params, results.reaches);
-  for (speed_case c : all_speed_cases) run_speed_pass(c, s, station_text, results);
-}
+}  // namespace
 
 void run_speed_passes(const settings& s, const setting_numbers& numbers, const route_geometry& geometry,
                       run_results& results) {
-  run_speed_passes(s, numbers, [&](double chain) { return sj_dlstr_6(geometry.breaks, chain); }, results);
+  read_speed_params(numbers, results.params, results.reaches);
+  const station_text_fn station_text = [&](double chain) { return sj_dlstr_6(geometry.breaks, chain); };
+  for (speed_case c : all_speed_cases) speed_pass(c, s, station_text, results).run();
 }
 
 }  // namespace yxsd

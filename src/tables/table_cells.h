@@ -1,6 +1,5 @@
 #pragma once
 // Writing one cell of a table sheet, one call per cell, and the rules the two layouts share.
-#include <cmath>
 #include <string>
 
 #include "platform/checked_math.h"
@@ -19,7 +18,7 @@ inline void put_text(worksheet& sheet, int row, int column, const std::string& t
 
 // A whole radius goes in as a number, one with a fraction of a metre as its text with three decimals.
 inline void put_radius(worksheet& sheet, int row, int column, double radius) {
-  if (std::floor(radius) == radius)
+  if (is_whole_number(radius))
     put_number(sheet, row, column, radius);
   else
     put_text(sheet, row, column, format_decimals(radius, 3));

@@ -2,6 +2,8 @@
 // browser panel against a small HTTP server on the loopback address.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QHostAddress>
 #include <QPushButton>
@@ -115,8 +117,23 @@ class fake_environment : public side_window_environment {
   qt_side_window_environment real;
 };
 
-TEST(side_windows, load_docks_both_windows_topmost_and_frameless) {
+// The side windows under a pointer and a screen of the test's own; start() brings the whole
+// program up as start-up does, in a program folder of the test's own.
+class side_windows : public ::testing::Test {
+ protected:
+  program_windows& start() {
+    set_program_folder(folder.path());
+    windows.emplace(screen, environment, nowhere);
+    windows->start();
+    return *windows;
+  }
   fake_environment environment;
+  testing::temp_folder folder;
+  testing::scripted_desktop screen;
+  std::optional<program_windows> windows;
+};
+
+TEST_F(side_windows, load_docks_both_windows_topmost_and_frameless) {
   adfrm right(environment, nowhere);
   ad1frm left(environment, nowhere);
   show_side_window(right);
@@ -139,9 +156,8 @@ TEST(side_windows, load_docks_both_windows_topmost_and_frameless) {
   EXPECT_EQ(adfrm(environment).page_address(), default_web_site() + "/gdownload.htm");
 }
 
-TEST(side_windows, page_text_fills_exactly_the_window) {
+TEST_F(side_windows, page_text_fills_exactly_the_window) {
   // The page wrapped at the panel's width, so the right end of every line lay beyond the window.
-  fake_environment environment;
   ad1frm left(environment, nowhere);
   show_side_window(left);
   QWidget* viewport = left.WebBrowser1->viewport();
@@ -149,8 +165,7 @@ TEST(side_windows, page_text_fills_exactly_the_window) {
   EXPECT_EQ(in_window, left.rect());
 }
 
-TEST(side_windows, timer2_starts_timer1_at_one_millisecond) {
-  fake_environment environment;
+TEST_F(side_windows, timer2_starts_timer1_at_one_millisecond) {
   ad1frm left(environment, nowhere);
   show_side_window(left);
   left.Timer2_Timer();
@@ -160,8 +175,7 @@ TEST(side_windows, timer2_starts_timer1_at_one_millisecond) {
   EXPECT_EQ(left.Timer1->interval(), 1);
 }
 
-TEST(side_windows, slide_out_and_back_with_the_fed_pointer) {
-  fake_environment environment;
+TEST_F(side_windows, slide_out_and_back_with_the_fed_pointer) {
   ad1frm left(environment, nowhere);
   adfrm right(environment, nowhere);
   show_side_window(left);
@@ -188,14 +202,9 @@ TEST(side_windows, slide_out_and_back_with_the_fed_pointer) {
 
 // The pointer rests on ad1frm's area from before the start and does not move: the window stays
 // in place through the ticks of the running auto-hide, and slides out once the pointer leaves.
-TEST(side_windows, pointer_resting_on_a_window_from_the_start_keeps_it_in_place) {
-  testing::temp_folder folder;
-  set_program_folder(folder.path());
-  testing::scripted_desktop screen;
-  fake_environment environment;
+TEST_F(side_windows, pointer_resting_on_a_window_from_the_start_keeps_it_in_place) {
   environment.pointer = {60, 400};
-  program_windows windows(screen, environment, nowhere);
-  windows.start();
+  program_windows& windows = start();
   ad1frm& left = windows.left_window;
   adfrm& right = windows.right_window;
   ASSERT_EQ(left.pos(), QPoint(0, 138));
@@ -212,13 +221,8 @@ TEST(side_windows, pointer_resting_on_a_window_from_the_start_keeps_it_in_place)
   EXPECT_TRUE(testing::wait_until([&] { return left.pos() == QPoint(-128, 138); }));
 }
 
-TEST(side_windows, closing_the_main_window_leaves_them_open) {
-  testing::temp_folder folder;
-  set_program_folder(folder.path());
-  testing::scripted_desktop screen;
-  fake_environment environment;
-  program_windows windows(screen, environment, nowhere);
-  windows.start();
+TEST_F(side_windows, closing_the_main_window_leaves_them_open) {
+  program_windows& windows = start();
   EXPECT_TRUE(windows.form.isVisible());
   EXPECT_TRUE(windows.right_window.isVisible());
   EXPECT_TRUE(windows.left_window.isVisible());
@@ -232,13 +236,8 @@ TEST(side_windows, closing_the_main_window_leaves_them_open) {
 
 // Inside the event loop: the program runs on while any of its three windows is open, and ends
 // once the window system has closed all of them.
-TEST(side_windows, program_runs_until_the_last_window_is_closed) {
-  testing::temp_folder folder;
-  set_program_folder(folder.path());
-  testing::scripted_desktop screen;
-  fake_environment environment;
-  program_windows windows(screen, environment, nowhere);
-  windows.start();
+TEST_F(side_windows, program_runs_until_the_last_window_is_closed) {
+  program_windows& windows = start();
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -257,13 +256,8 @@ TEST(side_windows, program_runs_until_the_last_window_is_closed) {
   EXPECT_EQ(QApplication::exec(), 0);
 }
 
-TEST(side_windows, exit_ends_everything_at_once) {
-  testing::temp_folder folder;
-  set_program_folder(folder.path());
-  testing::scripted_desktop screen;
-  fake_environment environment;
-  program_windows windows(screen, environment, nowhere);
-  windows.start();
+TEST_F(side_windows, exit_ends_everything_at_once) {
+  program_windows& windows = start();
   QTimer::singleShot(0, [&] { windows.form.xpcmdbutton5->click(); });
   QTimer guard;
   guard.setSingleShot(true);

@@ -43,8 +43,6 @@ std::vector<std::pair<double, double>> symbol_vertices(const drawing_fixture& f)
   return v;
 }
 
-void run(drawing_fixture& f) { ASSERT_TRUE(f.draw()); }
-
 TEST(band_stack, a_taller_band_lifts_the_bands_above_it_and_not_those_below) {
   struct row {
     const char* grown;
@@ -74,7 +72,7 @@ TEST(band_stack, a_taller_band_lifts_the_bands_above_it_and_not_those_below) {
 
 TEST(band_table, frame_rules_and_titles) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   auto frame = of_kind_on_layer<cad::polyline>(f.model(), "纵断面图").front();
   std::vector<std::pair<double, double>> corners;
   for (const cad::polyline_vertex& v : frame->vertices()) corners.emplace_back(v.x, (v.y - yB) / u);
@@ -109,7 +107,7 @@ TEST(band_table, frame_rules_and_titles) {
 
 TEST(band_table, segment_ticks_and_type_names) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   std::vector<double> ticks;
   for (cad::line* l : of_kind_on_layer<cad::line>(f.model(), "纵断面图"))
     if (l->color() == 6 && l->start().y == yB + 5 * u && l->end().y == yB + 10 * u) {
@@ -221,7 +219,7 @@ TEST(band_table, alignment_symbol_cases) {
       f.geometry.alignment.jd_r1(c.seven_field_point) = c.r1;
       f.geometry.alignment.jd_r2(c.seven_field_point) = c.r2;
     }
-    run(f);
+    ASSERT_TRUE(f.draw()) << c.name;
     auto v = symbol_vertices(f);
     ASSERT_EQ(v.size(), c.vertices.size()) << c.name;
     for (std::size_t k = 0; k < v.size(); ++k) {
@@ -244,7 +242,7 @@ TEST(band_table, radius_labels) {
   for (const auto& [radius, label] : cases) {
     drawing_fixture f;
     f.geometry.alignment.jd_radius(2) = radius;
-    run(f);
+    ASSERT_TRUE(f.draw()) << radius;
     auto found = band_texts_at_y(f, yA + 0.5 * u);
     ASSERT_EQ(found.size(), 2u) << label;
     EXPECT_EQ(found[0]->content(), label);
@@ -290,7 +288,7 @@ TEST(band_table, main_point_labels_stay_inside_the_range) {
   for (const main_point_case& c : cases) {
     drawing_fixture f;
     testing::set_segments(f.results, c.boundaries, {"平直"});
-    run(f);
+    ASSERT_TRUE(f.draw()) << c.name;
     std::vector<std::tuple<std::string, double, int>> found;
     for (cad::text* t : band_texts_at_y(f, yB + 15 * u)) {
       found.emplace_back(t->content(), t->alignment_point().x, static_cast<int>(t->vertical()));
@@ -303,7 +301,7 @@ TEST(band_table, main_point_labels_stay_inside_the_range) {
 
 TEST(band_table, station_band) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   // Text, x, vertical code; every one reads upwards from its anchor.
   using labels = std::vector<std::tuple<std::string, double, int>>;
   auto labels_at = [&f](double y) {
@@ -346,7 +344,7 @@ TEST(band_table, grade_band_cases) {
     drawing_fixture f;
     testing::set_segments(f.results, c.boundaries, {"平直"});
     testing::set_profile(f.geometry.profile, c.profile);
-    run(f);
+    ASSERT_TRUE(f.draw()) << c.name;
     const double low = yB + 47.5 * u, high = yB + 57.5 * u, mid = yB + 52.5 * u;
     std::vector<cad::line*> diagonals;
     for (cad::line* l : of_kind_on_layer<cad::line>(f.model(), "纵断面图"))
@@ -381,7 +379,7 @@ TEST(band_table, grade_band_cases) {
 
 TEST(band_table, vertical_intersection_points_inside_the_range) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   std::vector<std::pair<std::string, double>> found;
   for (cad::text* t : band_texts_at_y(f, yB + 52.5 * u))
     if (t->rotation() != 0) {
@@ -396,7 +394,7 @@ TEST(band_table, vertical_intersection_points_inside_the_range) {
 
 TEST(band_table, texts_have_their_height_colour_and_rotation) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   struct row {
     const char* content;
     const char* layer;
@@ -425,7 +423,7 @@ TEST(band_table, texts_have_their_height_colour_and_rotation) {
 
 TEST(band_table, band_lines_have_their_colour_and_weight) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   struct row {
     const char* name;
     double x1, y1, x2, y2;  // y in mm above yB
@@ -456,7 +454,7 @@ TEST(band_table, later_incomplete_spiral_sets_the_shared_tangent) {
   a.jd_seven_fields(2) = a.jd_seven_fields(3) = 1;
   a.jd_r2(2) = 900;
   a.jd_r1(3) = 700;
-  run(f);
+  ASSERT_TRUE(f.draw());
   const std::vector<std::pair<double, double>> expected = {{0, 0},      {300, 0},     {400, 3.5},   {600, 3.5},
                                                            {700, -3.5}, {1200, -3.5}, {1300, -3.5}, {1600, -3.5},
                                                            {1700, 0},   {2500, 0}};
@@ -469,7 +467,7 @@ TEST(band_table, stations_after_a_break_are_nominal) {
   // kilometre is 2000 at chainage 2120.
   drawing_fixture f;
   testing::set_one_break(f.geometry.breaks, 0, 2500, 1500, 1380);
-  run(f);
+  ASSERT_TRUE(f.draw());
   auto contents = [&f](double y) {
     std::vector<std::pair<std::string, double>> found;
     for (cad::text* t : band_texts_at_y(f, y))

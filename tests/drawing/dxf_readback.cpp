@@ -8,164 +8,11 @@
 #include <memory>
 #include <numbers>
 #include <sstream>
-#include <stdexcept>
 
 #include "support/python_with.h"
 
 namespace yxsd::testing {
 namespace {
-
-const json null_json;
-
-class json_parser {
- public:
-  explicit json_parser(const std::string& source) : s_(source) {}
-
-  json whole() {
-    json v = value();
-    blanks();
-    if (at_ != s_.size()) fail("trailing text");
-    return v;
-  }
-
- private:
-  [[noreturn]] void fail(const char* what) const {
-    throw std::runtime_error(std::string("JSON: ") + what + " at " + std::to_string(at_));
-  }
-  void blanks() {
-    while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r' || s_[at_] == '\t')) ++at_;
-  }
-  bool take(const char* word) {
-    const std::string w(word);
-    if (s_.compare(at_, w.size(), w) != 0) return false;
-    at_ += w.size();
-    return true;
-  }
-  void expect(char c) {
-    blanks();
-    if (at_ >= s_.size() || s_[at_] != c) fail("unexpected character");
-    ++at_;
-  }
-
-  json value() {
-    blanks();
-    if (at_ >= s_.size()) fail("unexpected end");
-    json v;
-    const char c = s_[at_];
-    if (c == '{') {
-      v.type = json::kind::object;
-      ++at_;
-      blanks();
-      if (s_[at_] == '}') return ++at_, v;
-      do {
-        blanks();
-        std::string name = string();
-        expect(':');
-        v.members.emplace_back(std::move(name), value());
-        blanks();
-      } while (at_ < s_.size() && s_[at_] == ',' && ++at_);
-      expect('}');
-    } else if (c == '[') {
-      v.type = json::kind::array;
-      ++at_;
-      blanks();
-      if (s_[at_] == ']') return ++at_, v;
-      do v.items.push_back(value());
-      while (blanks(), at_ < s_.size() && s_[at_] == ',' && ++at_);
-      expect(']');
-    } else if (c == '"') {
-      v.type = json::kind::string;
-      v.text = string();
-    } else if (take("null")) {
-    } else if (take("true") || take("false")) {
-      v.type = json::kind::boolean;
-      v.flag = s_[at_ - 1] == 'e' && s_[at_ - 2] == 'u';
-    } else if (take("NaN") || take("Infinity") || take("-Infinity")) {
-      fail("not a finite number");
-    } else {
-      v.type = json::kind::number;
-      std::size_t used = 0;
-      try {
-        v.number = std::stod(s_.substr(at_, 40), &used);
-      } catch (const std::logic_error&) {
-        fail("not a number");
-      }
-      at_ += used;
-    }
-    return v;
-  }
-
-  void append_utf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
-  unsigned hex4() {
-    if (at_ + 4 > s_.size()) fail("short escape");
-    const unsigned cp = static_cast<unsigned>(std::stoul(s_.substr(at_, 4), nullptr, 16));
-    at_ += 4;
-    return cp;
-  }
-
-  std::string string() {
-    if (at_ >= s_.size() || s_[at_] != '"') fail("expected a string");
-    ++at_;
-    std::string out;
-    while (at_ < s_.size() && s_[at_] != '"') {
-      char c = s_[at_++];
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (at_ >= s_.size()) fail("unexpected end");
-      c = s_[at_++];
-      switch (c) {
-        case 'n':
-          out += '\n';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'u': {
-          unsigned cp = hex4();
-          if (cp >= 0xD800 && cp < 0xDC00 && take("\\u")) cp = 0x10000 + ((cp - 0xD800) << 10) + (hex4() - 0xDC00);
-          append_utf8(out, cp);
-          break;
-        }
-        default:
-          out += c;
-      }
-    }
-    if (at_ >= s_.size()) fail("unterminated string");
-    ++at_;
-    return out;
-  }
-
-  const std::string& s_;
-  std::size_t at_ = 0;
-};
 
 // Collects the differences of one drawing against its dump.
 class comparison {
@@ -173,17 +20,17 @@ class comparison {
   std::vector<std::string> found;
 
   void number(const std::string& where, double drawn, const json& read) {
-    if (read.type != json::kind::number) return note(where, "is no number in the file");
-    const double scale = std::max({1.0, std::abs(drawn), std::abs(read.number)});
-    if (std::abs(drawn - read.number) > 1e-9 * scale)
-      note(where, show(drawn) + " drawn, " + show(read.number) + " read");
+    if (!read.is_number()) return note(where, "is no number in the file");
+    const double value = read.get<double>();
+    const double scale = std::max({1.0, std::abs(drawn), std::abs(value)});
+    if (std::abs(drawn - value) > 1e-9 * scale) note(where, show(drawn) + " drawn, " + show(value) + " read");
   }
   void integer(const std::string& where, long drawn, const json& read) {
-    if (read.type != json::kind::number || read.number != static_cast<double>(drawn))
+    if (!read.is_number() || read.get<double>() != static_cast<double>(drawn))
       note(where, std::to_string(drawn) + " drawn, " + describe(read) + " read");
   }
   void text(const std::string& where, const std::string& drawn, const json& read) {
-    if (read.type != json::kind::string || read.text != drawn)
+    if (!read.is_string() || read.get<std::string>() != drawn)
       note(where, "\"" + drawn + "\" drawn, " + describe(read) + " read");
   }
   void coordinates(const std::string& where, cad::point drawn, const json& read) {
@@ -205,16 +52,9 @@ class comparison {
     return out.str();
   }
   static std::string describe(const json& v) {
-    switch (v.type) {
-      case json::kind::number:
-        return show(v.number);
-      case json::kind::string:
-        return "\"" + v.text + "\"";
-      case json::kind::null:
-        return "nothing";
-      default:
-        return "another kind of value";
-    }
+    if (v.is_number()) return show(v.get<double>());
+    if (v.is_null()) return "nothing";
+    return v.dump();
   }
 };
 
@@ -242,14 +82,14 @@ void compare_geometry(comparison& c, const std::string& at, const cad::entity& e
   switch (e.kind()) {
     case cad::entity_kind::line: {
       auto& l = static_cast<const cad::line&>(e);
-      c.coordinates(at + ".start", l.start(), d["start"]);
-      c.coordinates(at + ".end", l.end(), d["end"]);
+      c.coordinates(at + ".start", l.start(), d.at("start"));
+      c.coordinates(at + ".end", l.end(), d.at("end"));
       break;
     }
     case cad::entity_kind::polyline: {
       auto& p = static_cast<const cad::polyline&>(e);
-      if (d["closed"].type != json::kind::boolean || d["closed"].flag) c.note(at, "is closed in the file");
-      const json& v = d["vertices"];
+      if (d.at("closed") != false) c.note(at, "is closed in the file");
+      const json& v = d.at("vertices");
       c.count(at + " vertices", p.vertices().size(), v.size());
       for (std::size_t k = 0; k < std::min(p.vertices().size(), v.size()); ++k) {
         const std::string vk = at + ".vertex[" + std::to_string(k) + "]";
@@ -263,38 +103,38 @@ void compare_geometry(comparison& c, const std::string& at, const cad::entity& e
     }
     case cad::entity_kind::circle: {
       auto& ci = static_cast<const cad::circle&>(e);
-      c.coordinates(at + ".center", ci.center(), d["center"]);
-      c.number(at + ".radius", ci.radius(), d["radius"]);
+      c.coordinates(at + ".center", ci.center(), d.at("center"));
+      c.number(at + ".radius", ci.radius(), d.at("radius"));
       break;
     }
     case cad::entity_kind::point:
-      c.coordinates(at + ".location", static_cast<const cad::point_entity&>(e).position(), d["location"]);
+      c.coordinates(at + ".location", static_cast<const cad::point_entity&>(e).position(), d.at("location"));
       break;
     case cad::entity_kind::text: {
       auto& t = static_cast<const cad::text&>(e);
       const std::string tt = at + " \"" + t.content() + "\"";
-      c.text(tt, t.content(), d["text"]);
-      c.coordinates(tt + ".insert", t.insertion_point(), d["insert"]);
-      c.number(tt + ".height", t.height(), d["height"]);
-      c.number(tt + ".width", t.scale_factor(), d["width"]);
-      c.text(tt + ".style", t.style_name(), d["style"]);
-      c.number(tt + ".rotation", degrees(t.rotation()), d["rotation"]);
-      c.integer(tt + ".halign", static_cast<int>(t.horizontal()), d["halign"]);
-      c.integer(tt + ".valign", static_cast<int>(t.vertical()), d["valign"]);
+      c.text(tt, t.content(), d.at("text"));
+      c.coordinates(tt + ".insert", t.insertion_point(), d.at("insert"));
+      c.number(tt + ".height", t.height(), d.at("height"));
+      c.number(tt + ".width", t.scale_factor(), d.at("width"));
+      c.text(tt + ".style", t.style_name(), d.at("style"));
+      c.number(tt + ".rotation", degrees(t.rotation()), d.at("rotation"));
+      c.integer(tt + ".halign", static_cast<int>(t.horizontal()), d.at("halign"));
+      c.integer(tt + ".valign", static_cast<int>(t.vertical()), d.at("valign"));
       // The alignment point counts only for a text not aligned left on the base line.
       if (t.horizontal() != cad::horizontal_alignment::left || t.vertical() != cad::vertical_alignment::baseline)
-        c.coordinates(tt + ".align_point", t.alignment_point(), d["align_point"]);
+        c.coordinates(tt + ".align_point", t.alignment_point(), d.at("align_point"));
       break;
     }
     case cad::entity_kind::block_reference: {
       auto& r = static_cast<const cad::block_reference&>(e);
-      c.text(at + ".name", r.block_name(), d["name"]);
-      c.coordinates(at + ".insert", r.insertion_point(), d["insert"]);
-      c.number(at + ".xscale", r.x_scale(), d["xscale"]);
-      c.number(at + ".yscale", r.y_scale(), d["yscale"]);
-      c.number(at + ".zscale", r.z_scale(), d["zscale"]);
-      c.number(at + ".rotation", degrees(r.rotation()), d["rotation"]);
-      const json& clip = d["clip"];
+      c.text(at + ".name", r.block_name(), d.at("name"));
+      c.coordinates(at + ".insert", r.insertion_point(), d.at("insert"));
+      c.number(at + ".xscale", r.x_scale(), d.at("xscale"));
+      c.number(at + ".yscale", r.y_scale(), d.at("yscale"));
+      c.number(at + ".zscale", r.z_scale(), d.at("zscale"));
+      c.number(at + ".rotation", degrees(r.rotation()), d.at("rotation"));
+      const json& clip = d.at("clip");
       if (!r.clip()) {
         if (!clip.is_null()) c.note(at, "has a clip in the file");
       } else if (clip.size() != 2) {
@@ -317,11 +157,11 @@ void compare_space(comparison& c, const std::string& name, const cad::block& spa
     const cad::entity& e = *drawn[k];
     const json& d = dumped[k];
     const std::string at = name + "[" + std::to_string(k) + "] " + dxf_type(e.kind());
-    c.text(at + ".type", dxf_type(e.kind()), d["type"]);
-    if (d["type"].text != dxf_type(e.kind())) continue;
-    c.text(at + ".layer", e.layer(), d["layer"]);
-    c.integer(at + ".color", e.color(), d["color"]);
-    c.integer(at + ".lineweight", e.line_weight(), d["lineweight"]);
+    c.text(at + ".type", dxf_type(e.kind()), d.at("type"));
+    if (d.at("type") != dxf_type(e.kind())) continue;
+    c.text(at + ".layer", e.layer(), d.at("layer"));
+    c.integer(at + ".color", e.color(), d.at("color"));
+    c.integer(at + ".lineweight", e.line_weight(), d.at("lineweight"));
     compare_geometry(c, at, e, d);
   }
 }
@@ -332,10 +172,10 @@ template <class Entry>
 std::vector<const json*> read_entries(const json& table, const std::vector<std::unique_ptr<Entry>>& drawn,
                                       std::initializer_list<const char*> made_by_reader) {
   std::vector<const json*> kept;
-  for (const json& e : table.items) {
+  for (const json& e : table) {
     bool made = false;
-    for (const char* name : made_by_reader) made = made || e["name"].text == name;
-    for (const auto& d : drawn) made = made && d->name() != e["name"].text;
+    for (const char* name : made_by_reader) made = made || e.at("name") == name;
+    for (const auto& d : drawn) made = made && e.at("name") != d->name();
     if (!made) kept.push_back(&e);
   }
   return kept;
@@ -343,77 +183,71 @@ std::vector<const json*> read_entries(const json& table, const std::vector<std::
 
 }  // namespace
 
-const json& json::operator[](const std::string& member) const {
-  for (const auto& [name, value] : members)
-    if (name == member) return value;
-  return null_json;
+json parse_dump(const std::string& output) {
+  try {
+    return json::parse(output);
+  } catch (const json::parse_error&) {
+    return nullptr;
+  }
 }
-
-const json& json::operator[](std::size_t index) const { return index < items.size() ? items[index] : null_json; }
-
-json parse_json(const std::string& source) { return json_parser(source).whole(); }
 
 dxf_readback read_back(const std::string& python, const std::string& path) {
   dxf_readback r;
   const command_result run = run_reader(python, file_reader::dxf_json, path);
   r.exit_code = run.exit_code;
   r.output = run.output;
-  try {
-    r.dump = parse_json(run.output);
-  } catch (const std::exception&) {
-    r.dump = json{};
-  }
+  r.dump = parse_dump(run.output);
   return r;
 }
 
 std::vector<std::string> round_trip_differences(const cad::document& drawing, const json& dump) {
   comparison c;
-  c.integer("$XCLIPFRAME", drawing.xclipframe(), dump["header"]["xclipframe"]);
-  c.text("$CLAYER", drawing.active_layer().name(), dump["header"]["clayer"]);
-  const std::vector<const json*> layers = read_entries(dump["layers"], drawing.layers(), {"0", "Defpoints"});
+  c.integer("$XCLIPFRAME", drawing.xclipframe(), dump.at("header").at("xclipframe"));
+  c.text("$CLAYER", drawing.active_layer().name(), dump.at("header").at("clayer"));
+  const std::vector<const json*> layers = read_entries(dump.at("layers"), drawing.layers(), {"0", "Defpoints"});
   c.count("layers", drawing.layers().size(), layers.size());
   for (std::size_t k = 0; k < std::min(drawing.layers().size(), layers.size()); ++k) {
     const cad::layer& l = *drawing.layers()[k];
     const std::string at = "layer \"" + l.name() + "\"";
-    c.text(at + ".name", l.name(), (*layers[k])["name"]);
-    c.integer(at + ".color", l.color(), (*layers[k])["color"]);
-    c.integer(at + ".lineweight", l.line_weight(), (*layers[k])["lineweight"]);
+    c.text(at + ".name", l.name(), layers[k]->at("name"));
+    c.integer(at + ".color", l.color(), layers[k]->at("color"));
+    c.integer(at + ".lineweight", l.line_weight(), layers[k]->at("lineweight"));
   }
-  const std::vector<const json*> styles = read_entries(dump["styles"], drawing.text_styles(), {"Standard"});
+  const std::vector<const json*> styles = read_entries(dump.at("styles"), drawing.text_styles(), {"Standard"});
   c.count("styles", drawing.text_styles().size(), styles.size());
   for (std::size_t k = 0; k < std::min(drawing.text_styles().size(), styles.size()); ++k) {
     const cad::text_style& s = *drawing.text_styles()[k];
     const std::string at = "style \"" + s.name() + "\"";
-    c.text(at + ".name", s.name(), (*styles[k])["name"]);
-    c.text(at + ".font", s.font_file(), (*styles[k])["font"]);
-    c.text(at + ".bigfont", s.big_font_file(), (*styles[k])["bigfont"]);
+    c.text(at + ".name", s.name(), styles[k]->at("name"));
+    c.text(at + ".font", s.font_file(), styles[k]->at("font"));
+    c.text(at + ".bigfont", s.big_font_file(), styles[k]->at("bigfont"));
   }
-  const json& blocks = dump["blocks"];
+  const json& blocks = dump.at("blocks");
   c.count("blocks", drawing.blocks().size(), blocks.size());
   for (std::size_t k = 0; k < std::min(drawing.blocks().size(), blocks.size()); ++k) {
     const cad::block& b = *drawing.blocks()[k];
     const std::string at = "block \"" + b.name() + "\"";
-    c.text(at + ".name", b.name(), blocks[k]["name"]);
-    c.coordinates(at + ".base", b.origin(), blocks[k]["base"]);
-    c.text(at + ".xref_path", b.xref_path(), blocks[k]["xref_path"]);
-    c.integer(at + ".flags", b.is_external_reference() ? 4 : 0, blocks[k]["flags"]);
-    compare_space(c, at, b, blocks[k]["entities"]);
+    c.text(at + ".name", b.name(), blocks[k].at("name"));
+    c.coordinates(at + ".base", b.origin(), blocks[k].at("base"));
+    c.text(at + ".xref_path", b.xref_path(), blocks[k].at("xref_path"));
+    c.integer(at + ".flags", b.is_external_reference() ? 4 : 0, blocks[k].at("flags"));
+    compare_space(c, at, b, blocks[k].at("entities"));
   }
-  compare_space(c, "model space", drawing.model_space(), dump["modelspace"]);
+  compare_space(c, "model space", drawing.model_space(), dump.at("modelspace"));
   return c.found;
 }
 
 std::vector<const json*> dumped_on(const json& space, const std::string& layer, const std::string& type) {
   std::vector<const json*> found;
-  for (const json& e : space.items)
-    if (e["layer"].text == layer && (type.empty() || e["type"].text == type)) found.push_back(&e);
+  for (const json& e : space)
+    if (e.at("layer") == layer && (type.empty() || e.at("type") == type)) found.push_back(&e);
   return found;
 }
 
 std::vector<const json*> dumped_texts(const json& space, const std::string& content) {
   std::vector<const json*> found;
-  for (const json& e : space.items)
-    if (e["type"].text == "TEXT" && e["text"].text == content) found.push_back(&e);
+  for (const json& e : space)
+    if (e.at("type") == "TEXT" && e.at("text") == content) found.push_back(&e);
   return found;
 }
 
@@ -429,7 +263,7 @@ void expect_read_back_as_drawn(const std::string& python, const std::string& pat
   const dxf_readback r = read_back(python, path);
   ASSERT_EQ(r.exit_code, 0) << r.output.substr(0, 2000);
   ASSERT_FALSE(r.dump.is_null()) << r.output.substr(0, 2000);
-  EXPECT_GT(r.dump["modelspace"].size(), 10u);
+  EXPECT_GT(r.dump.at("modelspace").size(), 10u);
   const std::vector<std::string> differences = round_trip_differences(*drawn, r.dump);
   std::string first;
   for (std::size_t k = 0; k < std::min<std::size_t>(20, differences.size()); ++k) first += differences[k] + "\n";

@@ -1,8 +1,8 @@
 #pragma once
-// A written drawing read back with ezdxf (read_dxf.py --json) into a small JSON tree, and the
+// A written drawing read back with ezdxf (read_dxf.py --json) into a JSON tree, and the
 // round trip: every layer, style, block, entity, text, colour, line weight and clip of the
 // in-memory drawing against what the file holds.
-#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,24 +10,12 @@
 
 namespace yxsd::testing {
 
-struct json {
-  enum class kind { null, boolean, number, string, array, object };
-  kind type = kind::null;
-  bool flag = false;
-  double number = 0;
-  std::string text;
-  std::vector<json> items;
-  std::vector<std::pair<std::string, json>> members;
+// Members are read with at(): one the reader did not write throws json::out_of_range, which
+// fails the test that reads it.
+using json = nlohmann::json;
 
-  bool is_null() const { return type == kind::null; }
-  // A missing member or index reads as null, so that a check fails instead of throwing.
-  const json& operator[](const std::string& member) const;
-  const json& operator[](std::size_t index) const;
-  std::size_t size() const { return items.size(); }
-};
-
-// Throws std::runtime_error on malformed input.
-json parse_json(const std::string& source);
+// The reader's output as a tree; null when it is no JSON (a NaN, which Python writes, included).
+json parse_dump(const std::string& output);
 
 struct dxf_readback {
   int exit_code = -1;  // of read_dxf.py: 0 read and audited clean

@@ -13,19 +13,20 @@ namespace {
 using testing::drawing_fixture;
 using testing::expect_read_back_as_drawn;
 
-TEST(dxf_parser, reads_what_the_dump_holds) {
+TEST(dxf_dump, reads_what_the_reader_prints) {
   const testing::json v =
-      testing::parse_json(R"({"a": [1, -2.5e3, true, false, null], "b": "K0+000 \u901f\"\\", "c": {}, "d": []})");
-  EXPECT_EQ(v["a"].size(), 5u);
-  EXPECT_EQ(v["a"][1].number, -2500);
-  EXPECT_TRUE(v["a"][2].flag);
-  EXPECT_FALSE(v["a"][3].flag);
-  EXPECT_TRUE(v["a"][4].is_null());
-  EXPECT_EQ(v["b"].text, "K0+000 速\"\\");
-  EXPECT_EQ(v["c"].type, testing::json::kind::object);
-  EXPECT_TRUE(v["missing"][3]["x"].is_null());
-  EXPECT_THROW(testing::parse_json("[1, 2"), std::runtime_error);
-  EXPECT_THROW(testing::parse_json("[NaN]"), std::runtime_error);
+      testing::parse_dump(R"({"a": [1, -2.5e3, true, false, null], "b": "K0+000 \u901f\"\\", "c": {}, "d": []})");
+  EXPECT_EQ(v.at("a").size(), 5u);
+  EXPECT_EQ(v.at("a")[1].get<double>(), -2500);
+  EXPECT_TRUE(v.at("a")[2].get<bool>());
+  EXPECT_FALSE(v.at("a")[3].get<bool>());
+  EXPECT_TRUE(v.at("a")[4].is_null());
+  EXPECT_EQ(v.at("b").get<std::string>(), "K0+000 速\"\\");
+  EXPECT_TRUE(v.at("c").is_object());
+  // A member the reader did not write fails the check that reads it.
+  EXPECT_THROW(static_cast<void>(v.at("missing")), testing::json::out_of_range);
+  EXPECT_TRUE(testing::parse_dump("[1, 2").is_null());
+  EXPECT_TRUE(testing::parse_dump("[NaN]").is_null());
 }
 
 class dxf_round_trip : public ::testing::Test {
@@ -46,18 +47,16 @@ TEST_F(dxf_round_trip, strip) {
   expect_read_back_as_drawn(python, f.shell.opened[0]);
   // The comparison sees a change of one number, one text or one entity less.
   testing::dxf_readback r = testing::read_back(python, f.shell.opened[0]);
-  ASSERT_GT(r.dump["modelspace"].size(), 10u);
-  std::vector<testing::json>& model = r.dump.members.back().second.items;  // "modelspace"
+  testing::json& model = r.dump.at("modelspace");
+  ASSERT_GT(model.size(), 10u);
   for (testing::json& e : model)
-    if (e["type"].text == "TEXT") {
-      for (auto& [name, value] : e.members) {
-        if (name == "height") value.number *= 1 + 1e-8;
-        if (name == "text") value.text += "x";
-      }
+    if (e.at("type") == "TEXT") {
+      e.at("height") = e.at("height").get<double>() * (1 + 1e-8);
+      e.at("text") = e.at("text").get<std::string>() + "x";
       break;
     }
   EXPECT_EQ(testing::round_trip_differences(f.doc(), r.dump).size(), 2u);
-  model.pop_back();
+  model.erase(model.size() - 1);
   EXPECT_EQ(testing::round_trip_differences(f.doc(), r.dump).size(), 3u);
 }
 

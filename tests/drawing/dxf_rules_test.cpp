@@ -36,10 +36,11 @@ std::string num(double v) {
   std::snprintf(buf, sizeof buf, "%.10g", v + 0.0);
   return buf;
 }
-std::string at(const json& p) { return num(p[0].number) + "," + num(p[1].number / u); }
+std::string num(const json& v) { return num(v.get<double>()); }
+std::string at(const json& p) { return num(p[0]) + "," + num(p[1].get<double>() / u); }
 std::string vertices(const json& polyline) {
   std::string out;
-  for (const json& v : polyline["vertices"].items) out += (out.empty() ? "" : " ") + at(v);
+  for (const json& v : polyline.at("vertices")) out += (out.empty() ? "" : " ") + at(v);
   return out;
 }
 std::string join(const picked& es, const std::function<std::string(const json&)>& show, const char* sep = " ") {
@@ -47,22 +48,24 @@ std::string join(const picked& es, const std::function<std::string(const json&)>
   for (const json* e : es) out += (out.empty() ? "" : sep) + show(*e);
   return out;
 }
+// What a dumped TEXT reads.
+std::string text_of(const json& t) { return t.at("text").get<std::string>(); }
 // A text as "text@anchor", the anchor being where it hangs by its alignment.
-std::string label(const json& t) { return t["text"].text + "@" + at(t["align_point"]); }
+std::string label(const json& t) { return text_of(t) + "@" + at(t.at("align_point")); }
 // Its alignment codes and rotation as "vertical/horizontal/degrees".
 std::string codes(const json& t) {
-  return num(t["valign"].number) + "/" + num(t["halign"].number) + "/" + num(t["rotation"].number);
+  return num(t.at("valign")) + "/" + num(t.at("halign")) + "/" + num(t.at("rotation"));
 }
-std::string segment(const json& l) { return at(l["start"]) + "-" + at(l["end"]); }
+std::string segment(const json& l) { return at(l.at("start")) + "-" + at(l.at("end")); }
 std::string count(const picked& es) { return std::to_string(es.size()); }
 keep_if colour(int c) {
-  return [c](const json& e) { return e["color"].number == c; };
+  return [c](const json& e) { return e.at("color") == c; };
 }
 keep_if at_y(double mm) {
-  return [mm](const json& t) { return std::abs(t["align_point"][1].number - mm * u) < 1e-9; };
+  return [mm](const json& t) { return std::abs(t.at("align_point")[1].get<double>() - mm * u) < 1e-9; };
 }
 keep_if reading(const std::string& s) {
-  return [s](const json& t) { return t["text"].text == s; };
+  return [s](const json& t) { return t.at("text") == s; };
 }
 
 struct rule {
@@ -75,11 +78,12 @@ void expect_rules(const json& dump, const std::vector<rule>& rules) {
   for (const rule& r : rules) EXPECT_EQ(r.observed(dump), r.expected) << r.name;
 }
 
-const json& model(const json& dump) { return dump["modelspace"]; }
+const json& model(const json& dump) { return dump.at("modelspace"); }
 const json& block_entities(const json& dump, const std::string& name) {
-  for (const json& b : dump["blocks"].items)
-    if (b["name"].text == name) return b["entities"];
-  return dump["no such block"];
+  static const json none;
+  for (const json& b : dump.at("blocks"))
+    if (b.at("name") == name) return b.at("entities");
+  return none;
 }
 
 class dxf_rules : public ::testing::Test {
@@ -109,7 +113,7 @@ class dxf_rules : public ::testing::Test {
 void expect_strip_layers_style_and_text_convention(const json& d) {
   auto types_on = [](const json& dump, const std::string& layer) {
     std::set<std::string> kinds;
-    for (const json* e : testing::dumped_on(model(dump), layer)) kinds.insert((*e)["type"].text);
+    for (const json* e : testing::dumped_on(model(dump), layer)) kinds.insert(e->at("type").get<std::string>());
     std::string out;
     for (const std::string& k : kinds) out += (out.empty() ? "" : " ") + k;
     return out;
@@ -120,16 +124,17 @@ void expect_strip_layers_style_and_text_convention(const json& d) {
           {"layers in order",
            [](const json& x) {
              std::string out;
-             for (const json& l : x["layers"].items)
-               if (l["name"].text != "Defpoints") out += (out.empty() ? "" : " ") + l["name"].text;
+             for (const json& l : x.at("layers"))
+               if (l.at("name") != "Defpoints") out += (out.empty() ? "" : " ") + l.at("name").get<std::string>();
              return out;
            },
            "0 速度图 纵断面图 分段类型 页码"},
-          {"current layer", [](const json& x) { return x["header"]["clayer"].text; }, "页码"},
+          {"current layer", [](const json& x) { return x.at("header").at("clayer").get<std::string>(); }, "页码"},
           {"diagram style",
            [](const json& x) {
-             for (const json& s : x["styles"].items)
-               if (s["name"].text == "Kestro") return s["font"].text + " " + s["bigfont"].text;
+             for (const json& s : x.at("styles"))
+               if (s.at("name") == "Kestro")
+                 return s.at("font").get<std::string>() + " " + s.at("bigfont").get<std::string>();
              return std::string("none");
            },
            "fsdb_e.shx fsdb.shx"},
@@ -143,11 +148,11 @@ void expect_strip_layers_style_and_text_convention(const json& d) {
           {"texts off the convention",
            [](const json& x) {
              std::string off;
-             for (const json& t : model(x).items) {
-               if (t["type"].text != "TEXT") continue;
-               const bool ok = t["style"].text == "Kestro" && t["width"].number == 0.7 && t["valign"].number >= 1 &&
-                               at(t["insert"]) == at(t["align_point"]);
-               if (!ok) off += t["text"].text + " ";
+             for (const json& t : model(x)) {
+               if (t.at("type") != "TEXT") continue;
+               const bool ok = t.at("style") == "Kestro" && t.at("width") == 0.7 && t.at("valign") >= 1 &&
+                               at(t.at("insert")) == at(t.at("align_point"));
+               if (!ok) off += text_of(t) + " ";
              }
              return off;
            },
@@ -155,7 +160,7 @@ void expect_strip_layers_style_and_text_convention(const json& d) {
           {"start point",
            [](const json& x) {
              return join(pick(model(x), "0", "POINT"),
-                         [](const json& p) { return at(p["location"]) + " c" + num(p["color"].number); });
+                         [](const json& p) { return at(p.at("location")) + " c" + num(p.at("color")); });
            },
            "0,20 c5"},
           // The page box hangs from the frame corner (-1750, -2 mm): texts at 342.5, 367.5 and 355 mm.
@@ -164,8 +169,8 @@ void expect_strip_layers_style_and_text_convention(const json& d) {
              return join(
                  pick(model(x), "页码", "TEXT"),
                  [](const json& t) {
-                   return label(t) + " " + codes(t) + " h" + num(t["height"].number / u) + " c" +
-                          num(t["color"].number);
+                   return label(t) + " " + codes(t) + " h" + num(t.at("height").get<double>() / u) + " c" +
+                          num(t.at("color"));
                  },
                  "|");
            },
@@ -174,14 +179,14 @@ void expect_strip_layers_style_and_text_convention(const json& d) {
           {"page box lines",
            [](const json& x) {
              return join(pick(model(x), "页码", "LINE"),
-                         [](const json& l) { return segment(l) + " c" + num(l["color"].number); });
+                         [](const json& l) { return segment(l) + " c" + num(l.at("color")); });
            },
            "14750,265-14750,275 c150 16000,270-16000,275 c150 14750,265-17250,265 c150 14750,270-17250,270 c150"},
           {"title block",
            [](const json& x) {
              return join(pick(model(x), "0", "INSERT"), [](const json& r) {
-               return r["name"].text + "@" + at(r["insert"]) + " " + num(r["xscale"].number) + "/" +
-                      num(r["yscale"].number) + "/" + num(r["zscale"].number) + (r["clip"].is_null() ? "" : " clipped");
+               return r.at("name").get<std::string>() + "@" + at(r.at("insert")) + " " + num(r.at("xscale")) + "/" +
+                      num(r.at("yscale")) + "/" + num(r.at("zscale")) + (r.at("clip").is_null() ? "" : " clipped");
              });
            },
            "tk@-1750,-2 50/50/1"},
@@ -203,13 +208,13 @@ void expect_strip_speed_diagram(const json& d) {
           {"grid weight",
            [&](const json& x) {
              return join(
-                 lines(x, 250), [](const json& l) { return num(l["lineweight"].number); }, "");
+                 lines(x, 250), [](const json& l) { return num(l.at("lineweight")); }, "");
            },
            "00000000000"},
           {"frame",
            [&](const json& x) {
              return join(pick(model(x), layer, "LWPOLYLINE", colour(5)),
-                         [](const json& p) { return vertices(p) + " w" + num(p["lineweight"].number); });
+                         [](const json& p) { return vertices(p) + " w" + num(p.at("lineweight")); });
            },
            "0,20 2500,20 2500,140 0,140 0,20 w50"},
           {"design-speed line", [&](const json& x) { return segment(*lines(x, 3).at(0)); }, "0,100-2500,100"},
@@ -217,21 +222,20 @@ void expect_strip_speed_diagram(const json& d) {
            [&](const json& x) {
              return join(
                  texts(x, colour(1)),
-                 [](const json& t) { return t["text"].text.size() <= 3 ? label(t) + " " + codes(t) : std::string(); },
-                 "");
+                 [](const json& t) { return text_of(t).size() <= 3 ? label(t) + " " + codes(t) : std::string(); }, "");
            },
            "20@-50,20 1/2/030@-50,30 1/2/040@-50,40 1/2/050@-50,50 1/2/060@-50,60 1/2/070@-50,70 1/2/0"
            "80@-50,80 1/2/090@-50,90 1/2/0100@-50,100 1/2/0110@-50,110 1/2/0120@-50,120 1/2/0"
            "130@-50,130 1/2/0140@-50,140 1/2/0"},
           {"range stations",
            [&](const json& x) {
-             return join(texts(x, [](const json& t) { return t["text"].text.size() > 3 && t["text"].text[0] == 'K'; }),
+             return join(texts(x, [](const json& t) { return text_of(t).size() > 3 && text_of(t)[0] == 'K'; }),
                          [](const json& t) { return label(t) + " " + codes(t); });
            },
            "K0+000@0,22.5 3/0/90 K2+500@2500,22.5 1/0/90"},
           {"kilometre posts",
            [&](const json& x) {
-             return join(texts(x, [](const json& t) { return t["text"].text.size() <= 3 && t["text"].text[0] == 'K'; }),
+             return join(texts(x, [](const json& t) { return text_of(t).size() <= 3 && text_of(t)[0] == 'K'; }),
                          [](const json& t) { return label(t) + " " + codes(t); });
            },
            "K1@1000,22.5 2/0/90 K2@2000,22.5 2/0/90"},
@@ -244,13 +248,13 @@ void expect_strip_speed_diagram(const json& d) {
            "0,70 300,68 500,60 700,66 1200,70 1450,62 1700,65 2500,72"},
           {"curve weights",
            [&](const json& x) {
-             return join(pick(model(x), layer, "LWPOLYLINE", [](const json& p) { return p["color"].number != 5; }),
-                         [](const json& p) { return num(p["lineweight"].number); });
+             return join(pick(model(x), layer, "LWPOLYLINE", [](const json& p) { return p.at("color") != 5; }),
+                         [](const json& p) { return num(p.at("lineweight")); });
            },
            "40 40"},
           {"circles at every point",
            [&](const json& x) {
-             return join(pick(model(x), layer, "CIRCLE"), [](const json& c) { return at(c["center"]); });
+             return join(pick(model(x), layer, "CIRCLE"), [](const json& c) { return at(c.at("center")); });
            },
            "0,100 300,95 500,80 700,90 1200,98 1450,85 1700,92 2500,100 "
            "0,70 300,68 500,60 700,66 1200,70 1450,62 1700,65 2500,72"},
@@ -258,7 +262,7 @@ void expect_strip_speed_diagram(const json& d) {
            [&](const json& x) {
              std::set<std::string> kinds;
              for (const json* c : pick(model(x), layer, "CIRCLE"))
-               kinds.insert(num((*c)["radius"].number / u) + " c" + num((*c)["color"].number));
+               kinds.insert(num(c->at("radius").get<double>() / u) + " c" + num(c->at("color")));
              return *kinds.begin() + " (" + std::to_string(kinds.size()) + " kind)";
            },
            "0.5 c2 (1 kind)"},
@@ -273,10 +277,10 @@ void expect_strip_speed_diagram(const json& d) {
            [&](const json& x) {
              return join(texts(x,
                                [](const json& t) {
-                                 return t["text"].text.find("速度") != std::string::npos &&
-                                        t["text"].text.find("图") == std::string::npos && t["rotation"].number == 0;
+                                 return text_of(t).find("速度") != std::string::npos &&
+                                        text_of(t).find("图") == std::string::npos && t.at("rotation") == 0;
                                }),
-                         [](const json& t) { return label(t) + " c" + num(t["color"].number); });
+                         [](const json& t) { return label(t) + " c" + num(t.at("color")); });
            },
            "小客车运行速度@2230,104.585 c4 大货车运行速度@2230,60.4675 c6 设计速度@2005,109.185 c3 "
            "设计速度+20km/h范围@937.5,120.835 c2"},
@@ -302,8 +306,8 @@ void expect_strip_profile(const json& d) {
                 return join(
                     polylines(x, 4),
                     [](const json& p) {
-                      return vertices(p) + " w" + num(p["vertices"][0][2].number / u) + "/" +
-                             num(p["vertices"][0][3].number / u);
+                      return vertices(p) + " w" + num(p.at("vertices")[0][2].get<double>() / u) + "/" +
+                             num(p.at("vertices")[0][3].get<double>() / u);
                     },
                     "; ");
               },
@@ -311,22 +315,22 @@ void expect_strip_profile(const json& d) {
              {"ruler numbers",
               [&](const json& x) {
                 return join(
-                    pick(model(x), layer, "TEXT", [](const json& t) { return t["align_point"][0].number == -3 * u; }),
+                    pick(model(x), layer, "TEXT", [](const json& t) { return t.at("align_point")[0] == -3 * u; }),
                     [](const json& t) { return label(t) + " " + codes(t); });
               },
               "90@-150,217.5 1/2/0 100@-150,227.5 1/2/0 110@-150,237.5 1/2/0 120@-150,247.5 1/2/0"},
              {"grade line",
               [&](const json& x) {
                 const json& p = *polylines(x, 201).at(0);
-                return vertices(p) + " w" + num(p["lineweight"].number);
+                return vertices(p) + " w" + num(p.at("lineweight"));
               },
               "0,227.5 800,235.5 1600,223.5 2500,232.5 w0"},
              {"design line",
               [&](const json& x) {
                 const json& p = *polylines(x, 171).at(0);
-                const json& v = p["vertices"];
+                const json& v = p.at("vertices");
                 return std::to_string(v.size()) + " " + at(v[0]) + " " + at(v[80]) + " " + at(v[250]) + " " +
-                       at(v[251]) + " w" + num(p["lineweight"].number);
+                       at(v[251]) + " w" + num(p.at("lineweight"));
               },
               "252 0,227.5 800,235.109375 2500,232.5 2500,232.5 w40"},
              {"vertical-curve symbols", [&](const json& x) { return join(polylines(x, 2), vertices, "; "); },
@@ -359,20 +363,18 @@ TEST_P(dxf_break_rules, kilometre_posts_and_stations) {
   const json d = drawn();
   ASSERT_FALSE(d.is_null());
   auto posts = [](const json& x, const std::string& layer, double y) {
-    return join(
-        pick(model(x), layer, "TEXT",
-             [y](const json& t) { return t["text"].text.size() <= 3 && t["text"].text[0] == 'K' && at_y(y)(t); }),
-        [](const json& t) { return t["text"].text + "@" + num(t["align_point"][0].number); });
+    return join(pick(model(x), layer, "TEXT",
+                     [y](const json& t) { return text_of(t).size() <= 3 && text_of(t)[0] == 'K' && at_y(y)(t); }),
+                [](const json& t) { return text_of(t) + "@" + num(t.at("align_point")[0]); });
   };
   auto stations = [](const json& x, const std::string& layer, double y) {
-    return join(pick(model(x), layer, "TEXT", [y](const json& t) { return t["text"].text.size() > 3 && at_y(y)(t); }),
+    return join(pick(model(x), layer, "TEXT", [y](const json& t) { return text_of(t).size() > 3 && at_y(y)(t); }),
                 [](const json& t) { return label(t); });
   };
   std::string ticks;
-  for (const json* l : pick(model(d), "速度图", "LINE", colour(1))) ticks += num((*l)["start"][0].number) + " ";
+  for (const json* l : pick(model(d), "速度图", "LINE", colour(1))) ticks += num(l->at("start")[0]) + " ";
   std::string band_ticks;
-  for (const json* l : pick(model(d), "纵断面图", "LINE", colour(151)))
-    band_ticks += num((*l)["start"][0].number) + " ";
+  for (const json* l : pick(model(d), "纵断面图", "LINE", colour(151))) band_ticks += num(l->at("start")[0]) + " ";
   std::string xs;
   for (std::size_t at = c.posts.find('@'); at != std::string::npos; at = c.posts.find('@', at + 1))
     xs += c.posts.substr(at + 1, c.posts.find(' ', at) - at - 1) + " ";
@@ -388,8 +390,8 @@ TEST_P(dxf_break_rules, kilometre_posts_and_stations) {
                       {"page box range",
                        [&](const json& x) {
                          return join(pick(model(x), "页码", "TEXT",
-                                          [](const json& t) { return t["text"].text.find('~') != std::string::npos; }),
-                                     [](const json& t) { return t["text"].text; });
+                                          [](const json& t) { return text_of(t).find('~') != std::string::npos; }),
+                                     text_of);
                        },
                        "K0+000~" + c.end_label},
                   });
@@ -413,9 +415,9 @@ TEST_F(dxf_rules, strip) {
 }
 
 std::string insert_row(const json& r) {
-  std::string out = r["name"].text + "@" + at(r["insert"]) + " " + num(r["xscale"].number) + "/" +
-                    num(r["yscale"].number) + "/" + num(r["zscale"].number);
-  if (!r["clip"].is_null()) out += " clip " + at(r["clip"][0]) + " " + at(r["clip"][1]);
+  std::string out = r.at("name").get<std::string>() + "@" + at(r.at("insert")) + " " + num(r.at("xscale")) + "/" +
+                    num(r.at("yscale")) + "/" + num(r.at("zscale"));
+  if (!r.at("clip").is_null()) out += " clip " + at(r.at("clip")[0]) + " " + at(r.at("clip")[1]);
   return out;
 }
 
@@ -429,19 +431,19 @@ TEST_F(dxf_rules, sheet_layout) {
   auto in_block = [](const json& x) -> const json& { return block_entities(x, "Kestro"); };
   expect_rules(
       d, {
-             {"clip frames hidden", [](const json& x) { return num(x["header"]["xclipframe"].number); }, "0"},
+             {"clip frames hidden", [](const json& x) { return num(x.at("header").at("xclipframe")); }, "0"},
              {"block Kestro",
               [](const json& x) {
-                for (const json& b : x["blocks"].items)
-                  if (b["name"].text == "Kestro") return at(b["base"]) + " flags " + num(b["flags"].number);
+                for (const json& b : x.at("blocks"))
+                  if (b.at("name") == "Kestro") return at(b.at("base")) + " flags " + num(b.at("flags"));
                 return std::string("none");
               },
               "0,0 flags 0"},
              {"no insert inside the block",
               [&](const json& x) {
                 std::string names;
-                for (const json& e : in_block(x).items)
-                  if (e["type"].text == "INSERT") names += e["name"].text + " ";
+                for (const json& e : in_block(x))
+                  if (e.at("type") == "INSERT") names += e.at("name").get<std::string>() + " ";
                 return names;
               },
               ""},
@@ -450,7 +452,7 @@ TEST_F(dxf_rules, sheet_layout) {
              {"model space holds only the page layer",
               [](const json& x) {
                 std::set<std::string> layers;
-                for (const json& e : model(x).items) layers.insert(e["layer"].text);
+                for (const json& e : model(x)) layers.insert(e.at("layer").get<std::string>());
                 return *layers.begin() + " " + std::to_string(layers.size());
               },
               "页码 1"},
@@ -474,13 +476,12 @@ TEST_F(dxf_rules, sheet_layout) {
               "小客车运行速度@2480,95.585"},
              {"no circle at the curve ends in the block",
               [&](const json& x) {
-                return join(pick(in_block(x), speed, "CIRCLE"),
-                            [](const json& c) { return num(c["center"][0].number); });
+                return join(pick(in_block(x), speed, "CIRCLE"), [](const json& c) { return num(c.at("center")[0]); });
               },
               "300 500 700 1200 1450 1700 300 500 700 1200 1450 1700"},
              {"sheets",
               [](const json& x) {
-                return join(pick(model(x), "页码", "INSERT", [](const json& r) { return r["name"].text == "Kestro"; }),
+                return join(pick(model(x), "页码", "INSERT", [](const json& r) { return r.at("name") == "Kestro"; }),
                             insert_row, "; ");
               },
               "Kestro@0,0 1/1/1 clip -1750,-2 1000,257.5; Kestro@21000,0 1/1/1 clip 19250,-2 21000,257.5; "
@@ -488,35 +489,32 @@ TEST_F(dxf_rules, sheet_layout) {
               "Kestro@40000,0 1/1/1 clip 42000,-2 42501,275"},
              {"title blocks",
               [](const json& x) {
-                return join(pick(model(x), "页码", "INSERT", [](const json& r) { return r["name"].text != "Kestro"; }),
+                return join(pick(model(x), "页码", "INSERT", [](const json& r) { return r.at("name") != "Kestro"; }),
                             insert_row, "; ");
               },
               "tk@-1750,-2 50/50/50; tk@19250,-2 50/50/1; tk@40250,-2 50/50/1"},
              {"cut lines",
               [](const json& x) {
                 return join(pick(model(x), "页码", "LINE", colour(5)),
-                            [](const json& l) { return segment(l) + " w" + num(l["lineweight"].number); });
+                            [](const json& l) { return segment(l) + " w" + num(l.at("lineweight")); });
               },
               "1000,20-1000,140 w50 1000,150-1000,207.5 w50 22000,20-22000,140 w50 22000,150-22000,207.5 w50"},
              {"end circles",
               [](const json& x) {
                 return join(pick(model(x), "页码", "CIRCLE"), [](const json& c) {
-                  return at(c["center"]) + " r" + num(c["radius"].number / u) + " c" + num(c["color"].number);
+                  return at(c.at("center")) + " r" + num(c.at("radius").get<double>() / u) + " c" + num(c.at("color"));
                 });
               },
               "0,100 r0.5 c2 0,70 r0.5 c2 42500,100 r0.5 c2 42500,72 r0.5 c2"},
-             {"page box texts",
-              [](const json& x) {
-                return join(
-                    pick(model(x), "页码", "TEXT"), [](const json& t) { return t["text"].text; }, "|");
-              },
+             {"page box texts", [](const json& x) { return join(pick(model(x), "页码", "TEXT"), text_of, "|"); },
               "第          页|共          页|1|3|K0+000~K1+000|第          页|共          页|2|3|K1+000~K2+000|"
               "第          页|共          页|3|3|K2+000~K2+500"},
              // Frame corner of sheet 2 at 19250, -2 mm; the range text at (355, 269.5) mm from it.
              {"page box of sheet 2",
               [](const json& x) {
                 const json& t = *testing::dumped_texts(model(x), "K1+000~K2+000").at(0);
-                return label(t) + " " + codes(t) + " h" + num(t["height"].number / u) + " c" + num(t["color"].number);
+                return label(t) + " " + codes(t) + " h" + num(t.at("height").get<double>() / u) + " c" +
+                       num(t.at("color"));
               },
               "K1+000~K2+000@37000,267.5 2/1/0 h3.5 c150"},
              {"page box lines", [](const json& x) { return count(pick(model(x), "页码", "LINE", colour(150))); }, "12"},
@@ -575,24 +573,21 @@ TEST_P(dxf_split_rules, sheets_of_long_routes) {
   auto inserts = [](const json& x, bool sheet) {
     std::vector<std::string> rows;
     for (const json* r :
-         pick(model(x), "页码", "INSERT", [sheet](const json& e) { return (e["name"].text == "Kestro") == sheet; }))
+         pick(model(x), "页码", "INSERT", [sheet](const json& e) { return (e.at("name") == "Kestro") == sheet; }))
       rows.push_back(insert_row(*r));
     return rows;
   };
   EXPECT_EQ(inserts(d, true), expected_sheets);
   EXPECT_EQ(inserts(d, false), expected_titles);
   expect_rules(d, {
-                      {"page boxes",
-                       [](const json& x) {
-                         return join(
-                             pick(model(x), "页码", "TEXT"), [](const json& t) { return t["text"].text; }, "|");
-                       },
+                      {"page boxes", [](const json& x) { return join(pick(model(x), "页码", "TEXT"), text_of, "|"); },
                        expected_pages},
                       {"cut lines", [](const json& x) { return count(pick(model(x), "页码", "LINE", colour(5))); },
                        std::to_string(2 * (sheets - 1))},
                       {"end circles",
                        [](const json& x) {
-                         return join(pick(model(x), "页码", "CIRCLE"), [](const json& e) { return at(e["center"]); });
+                         return join(pick(model(x), "页码", "CIRCLE"),
+                                     [](const json& e) { return at(e.at("center")); });
                        },
                        circles},
                   });

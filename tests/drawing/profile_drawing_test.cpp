@@ -29,8 +29,6 @@ std::vector<std::pair<double, double>> vertices(const cad::polyline& p) {
   return v;
 }
 
-void run(drawing_fixture& f) { ASSERT_TRUE(f.draw()); }
-
 TEST(profile_band, base_top_and_cells) {
   struct row {
     const char* name;
@@ -54,7 +52,7 @@ TEST(profile_band, base_top_and_cells) {
 
 TEST(profile_drawing, ruler_cells_numbers_and_scale_notes) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   // Elevations 96..108 m at a 10 m step: base 80 m, top 120 m, four cells.
   auto lines = of_kind_on_layer<cad::line>(f.model(), "纵断面图");
   std::vector<cad::line*> ruler_lines;
@@ -105,7 +103,7 @@ TEST(profile_drawing, ruler_cells_numbers_and_scale_notes) {
 
 TEST(profile_drawing, grade_line_and_design_line) {
   drawing_fixture f;
-  run(f);
+  ASSERT_TRUE(f.draw());
   auto grade = profile_polylines(f, 201);
   ASSERT_EQ(grade.size(), 1u);
   EXPECT_EQ(vertices(*grade[0]), (std::vector<std::pair<double, double>>{
@@ -139,7 +137,7 @@ TEST(profile_drawing, grade_line_ends_interpolate_between_the_points) {
   for (const grade_line_case& c : cases) {
     drawing_fixture f;
     testing::set_segments(f.results, c.boundaries, {"平直"});
-    run(f);
+    ASSERT_TRUE(f.draw()) << c.name;
     auto grade = profile_polylines(f, 201);
     ASSERT_EQ(grade.size(), 1u) << c.name;
     const auto v = vertices(*grade[0]);
@@ -152,7 +150,7 @@ TEST(profile_drawing, grade_line_ends_interpolate_between_the_points) {
   }
   drawing_fixture f;
   testing::set_segments(f.results, {780, 1610}, {"平直"});
-  run(f);
+  ASSERT_TRUE(f.draw());
   const double design_780 = 107.8 - 42.5 * 42.5 / 10000;  // on the crest's parabola
   EXPECT_NEAR(profile_polylines(f, 171)[0]->vertices()[0].y, yP + (design_780 - 80) * u, 1e-6);
 }
@@ -160,7 +158,7 @@ TEST(profile_drawing, grade_line_ends_interpolate_between_the_points) {
 TEST(profile_drawing, design_line_ends_at_the_range_end) {
   drawing_fixture f;
   testing::set_segments(f.results, {0, 2495}, {"平直"});
-  run(f);
+  ASSERT_TRUE(f.draw());
   const auto& d = profile_polylines(f, 171)[0]->vertices();
   ASSERT_EQ(d.size(), 251u);
   EXPECT_EQ(d[249].x, 2490);
@@ -196,7 +194,7 @@ TEST(profile_drawing, vertical_curve_symbols) {
     drawing_fixture f;
     f.options.use_vertical_curves = c.use_vertical_curves;
     testing::set_segments(f.results, c.boundaries, {"平直"});
-    run(f);
+    ASSERT_TRUE(f.draw()) << c.name;
     auto symbols = profile_polylines(f, 2);
     ASSERT_EQ(symbols.size(), c.symbols.size()) << c.name;
     for (std::size_t k = 0; k < symbols.size(); ++k) EXPECT_EQ(vertices(*symbols[k]), c.symbols[k]) << c.name;
@@ -212,7 +210,7 @@ TEST(profile_drawing, vertical_curves_of_the_file_are_drawn_when_not_used) {
     profile_table& p = f.geometry.profile;
     for (int i = 1; i <= p.vip_count; ++i) p.vip_radius(i) = 0;
     prepare_profile(p);
-    run(f);
+    ASSERT_TRUE(f.draw()) << use;
     auto first = vertices(*profile_polylines(f, 2)[0]);
     if (use == 0) {  // the file's radius of 5000 m: a tangent of 62.5 m
       EXPECT_EQ(first.front(), (std::pair<double, double>{737.5, yS - h}));

@@ -92,6 +92,25 @@ TEST(format_stations, kilometres_and_metres) {
   EXPECT_EQ(format_plus_station(999.9996, 3), "+1000.000");
 }
 
+TEST(short_forms, whole_numbers_and_fractions_below_a_tolerance) {
+  const struct {
+    double value;
+    bool whole;
+    bool below_0_0001;
+  } rows[] = {
+      {800, true, true},
+      {800.00009, false, true},
+      {800.00011, false, false},
+      {799.99999, false, false},  // just below a whole number the fraction is nearly 1
+      {-3, true, true},
+      {-2.99995, false, true},  // the whole part of a negative value lies below it
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(is_whole_number(r.value), r.whole) << r.value;
+    EXPECT_EQ(fraction_below(r.value, 0.0001), r.below_0_0001) << r.value;
+  }
+}
+
 TEST(format_general, message_numbers) {
   struct row { double value; const char* expected; };
   const row rows[] = {

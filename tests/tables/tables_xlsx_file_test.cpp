@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "support/scripted_desktop.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_dump.h"
+#include "tables/sheet_formatting.h"
 #include "tables/table_fixture.h"
 #include "tables/table_run.h"
 
@@ -221,6 +223,106 @@ void expect_page_setup(const std::string& s, const xlsx_dump& file, const xlsx_c
   for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(std::stod(margins[k]), inches[k], 1e-9) << "margin " << k;
   EXPECT_EQ(file.get("paper", s), "8\tlandscape");
   EXPECT_EQ(file.get("titles", s), "$1:$2");
+}
+
+// Two detailed sheets formatted by the table run's own formatting, a few cells written, and the
+// file read back: values, merges, formats, sizes and page set-up as a spreadsheet program finds them.
+TEST(table_sheet_file, holds_what_the_table_commands_set) {
+  if (!xlsx_reader_available()) GTEST_SKIP() << "python3 with openpyxl is missing";
+  documents_in_temp_folder documents("yxsd-spreadsheet");
+  scripted_desktop desk;
+  const segment_table segments = small_route_results().segments;  // one page
+  spreadsheet_connection xl;
+  xl.start().set_visible(true);
+  xl.xl_app->add_workbook();
+  xl.xl_book = &xl.xl_app->active_workbook();
+  for (const char* name : {"大货车－返向", "小客车－返向"}) {
+    comm(xl, desk, segments, "G312 某某公路");
+    xl.xl_sheet->set_name(name);
+    xl.xl_sheet->range("A1:P1").set_merge_cells(true);
+    xl.xl_sheet->cells(1, 1).set_value("运行速度计算表（小客车返向）");
+  }
+  worksheet& sheet = *xl.xl_sheet;
+  sheet.cells(2, 16).set_value("备      注");
+  sheet.cells(3, 1).set_value(1);
+  sheet.cells(3, 2).set_value(12345.678);
+  sheet.cells(3, 4).set_value(200.5);
+  sheet.cells(3, 16).set_value("");
+  sheet.cells(501, 2).set_value(99999.5);
+
+  std::vector<std::string> written = finish_workbook(xl, desk);
+  ASSERT_EQ(written.size(), 1u);
+  // The number counts up through the process, and other tests of this program write workbooks too.
+  const std::filesystem::path path(written[0]);
+  EXPECT_EQ(path.parent_path(), std::filesystem::path(documents.path()));
+  EXPECT_EQ(path.filename().string().rfind("Book", 0), 0u);
+  EXPECT_EQ(path.extension(), ".xlsx");
+  EXPECT_EQ(desk.opened, written);
+  EXPECT_TRUE(desk.messages.empty());
+
+  std::optional<xlsx_dump> file = read_xlsx(written[0]);
+  ASSERT_TRUE(file);
+  const std::string s = "小客车－返向";
+  EXPECT_EQ(file->get("sheets"), s + "\t大货车－返向\tSheet1\tSheet2\tSheet3");
+  EXPECT_EQ(file->get("active"), s);
+
+  // Values: numbers stay numbers, the empty text leaves its cell empty.
+  EXPECT_EQ(file->get("cell", s, "A1"), "s\t运行速度计算表（小客车返向）");
+  EXPECT_EQ(file->get("cell", s, "P2"), "s\t备      注");
+  EXPECT_EQ(file->get("cell", s, "A3"), "n\t1.0");
+  EXPECT_EQ(file->get("cell", s, "B3"), "n\t12345.678");
+  EXPECT_EQ(file->get("cell", s, "P3"), "(missing)");
+  EXPECT_EQ(file->get("cell", s, "B501"), "n\t99999.5");
+  EXPECT_EQ(file->merges, (std::set<std::string>{s + "\tA1:P1", "大货车－返向\tA1:P1"}));
+
+  // Formats: the stations escaped so that they read K12+345.678, column D ends with three decimals.
+  const std::string outline = "\tcolors=auto,auto,auto,auto";
+  EXPECT_EQ(file->get("style", s, "B3"),
+            "font=宋体,10.0,0,0\tnum=\\\\K0\\\\+000.000\th=center\tv=center\twrap=1\tshrink=0\trot=0"
+            "\tborder=thin,thin,thin,thin" + outline);
+  EXPECT_EQ(file->get("style", s, "D3"),
+            "font=宋体,10.0,0,0\tnum=0.000\th=center\tv=center\twrap=1\tshrink=0\trot=0"
+            "\tborder=thin,thin,thin,thin" + outline);
+  EXPECT_EQ(file->get("style", s, "A2"),
+            "font=宋体,10.0,0,0\tnum=General\th=center\tv=center\twrap=0\tshrink=0\trot=0"
+            "\tborder=medium,medium,thin,thin" + outline);
+  EXPECT_EQ(file->get("style", s, "P42"),
+            "font=宋体,10.0,0,0\tnum=General\th=center\tv=center\twrap=1\tshrink=0\trot=0"
+            "\tborder=thin,thin,medium,medium" + outline);
+  EXPECT_EQ(file->get("style", s, "A1"),
+            "font=宋体,24.0,0,0\tnum=General\th=center\tv=center\twrap=1\tshrink=0\trot=0"
+            "\tborder=none,none,medium,none" + outline);
+  // Past row 500 the formatting stops; the value keeps the default format.
+  EXPECT_EQ(file->get("style", s, "B501"),
+            "font=Calibri,11.0,0,0\tnum=General\th=None\tv=None\twrap=0\tshrink=0\trot=0"
+            "\tborder=none,none,none,none\tcolors=auto,auto,auto,auto");
+  // One format object per distinct format, not per cell: a handful for 16000 formatted cells.
+  EXPECT_LT(std::stoi(file->get("formats")), 40);
+
+  // Widths in characters (the file adds the cell padding), heights in points.
+  EXPECT_EQ(file->get("width", s, "A"), "4.7109375");
+  EXPECT_EQ(file->get("width", s, "C"), "12.7109375");
+  EXPECT_EQ(file->get("width", s, "P"), "25.7109375");
+  EXPECT_EQ(file->get("width", s, "Q"), "(missing)");
+  EXPECT_EQ(file->get("height", s, "1"), "70.0");
+  EXPECT_EQ(file->get("height", s, "2"), "32.0");
+  EXPECT_EQ(file->get("height", s, "500"), "16.0");
+  EXPECT_EQ(file->get("height", s, "501"), "(missing)");
+
+  // Page set-up.
+  EXPECT_EQ(file->get("titles", s), "$1:$2");
+  EXPECT_EQ(file->get("raw_header", s), "&L&11\\n\\n\\n      G312 某某公路&R&11\\n\\n\\n第 &P 页  共 &N 页");
+  EXPECT_EQ(file->get("raw_footer", s),
+            "&L                    编  制：&C复  核：&R审\u3000核：" + std::string(25, ' '));
+  EXPECT_EQ(file->get("header", s, "left"), "11");
+  EXPECT_EQ(file->get("header", s, "center"), "");
+  EXPECT_EQ(file->get("header", s, "right"), "11");
+  EXPECT_EQ(file->get("margins", s), "1.18110236220472\t0.47244094488189\t0.26\t0.511811023622047\t0.48\t0.43");
+  EXPECT_EQ(file->get("paper", s), "8\tlandscape");
+  // The initial sheets keep the file's defaults.
+  EXPECT_EQ(file->get("paper", "Sheet1"), "None\tNone");
+  EXPECT_EQ(file->get("raw_header", "Sheet1"), "");
+  EXPECT_EQ(file->get("titles", "Sheet1"), "");
 }
 
 class tables_xlsx_file : public ::testing::TestWithParam<xlsx_case> {};

@@ -1,5 +1,6 @@
-// Workbooks written as .xlsx and read back with openpyxl: what the table commands set must be
-// what a spreadsheet program finds in the file.
+// Workbooks written as .xlsx and read back with openpyxl: what the sheet operations set must be
+// what a spreadsheet program finds in the file. The table sheets as the table run formats them
+// are read back in tests/tables.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
@@ -26,150 +27,11 @@ using testing::xlsx_dump;
 #define SKIP_WITHOUT_OPENPYXL()                                                  \
   if (!testing::xlsx_reader_available()) GTEST_SKIP() << "python3 with openpyxl is missing"
 
-// A sheet prepared the way the table commands prepare one for printing (16 columns, one page).
-void format_like_a_table(application& app, worksheet& sheet) {
-  cell_range area = sheet.range("A1:P500");
-  area.set_horizontal_alignment(xl_center);
-  area.set_vertical_alignment(xl_center);
-  area.set_wrap_text(true);
-  sheet.range("A2:A2").set_wrap_text(false);
-  area.set_orientation(0);
-  area.set_add_indent(false);
-  area.set_shrink_to_fit(false);
-  area.set_merge_cells(false);
-  area.font().set_name("宋体");
-  sheet.range("A1:p1").font().set_size(24);
-  sheet.range("A2:p2").font().set_size(10);
-  sheet.range("A3:P500").font().set_size(10);
-  sheet.rows("1:1").set_row_height(70);
-  sheet.rows("2:2").set_row_height(32);
-  sheet.rows("3:500").set_row_height(16);
-  sheet.range("A:A").set_column_width(4);
-  sheet.range("b:c").set_column_width(12);
-  sheet.range("p:p").set_column_width(25);
-  sheet_page_setup setup = sheet.page_setup();
-  setup.set_print_title_rows("$1:$2");
-  setup.set_left_header("&11\n\n\n      G312 某某公路");
-  setup.set_right_header("&11\n\n\n第 &P 页  共 &N 页");
-  setup.set_left_footer("                    编  制：");
-  setup.set_center_footer("复  核：");
-  setup.set_right_footer("审\u3000核：" + std::string(25, ' '));
-  setup.set_left_margin(app.inches_to_points(1.18110236220472));
-  setup.set_right_margin(app.inches_to_points(0.47244094488189));
-  setup.set_top_margin(app.inches_to_points(0.26));
-  setup.set_bottom_margin(app.inches_to_points(0.511811023622047));
-  setup.set_header_margin(app.inches_to_points(0.48));
-  setup.set_footer_margin(app.inches_to_points(0.43));
-  setup.set_paper_size(xl_paper_a3);
-  setup.set_orientation(xl_landscape);
-  cell_range frame = sheet.range("A2:P42");
-  for (int index = xl_edge_left; index <= xl_inside_horizontal; ++index) {
-    range_border border = frame.borders(index);
-    border.set_line_style(xl_continuous);
-    border.set_weight(index <= xl_edge_right ? xl_medium : xl_thin);
-    border.set_color_index(xl_color_index_automatic);
-  }
-  sheet.range("B3:D500").set_number_format_local("K0+000.000");
-  sheet.range("D3:E500").set_number_format_local("0.000");
-}
-
 class xlsx_file : public ::testing::Test {
  protected:
   documents_in_temp_folder documents{"yxsd-spreadsheet"};
   scripted_desktop desk;
 };
-
-TEST_F(xlsx_file, holds_what_the_table_commands_set) {
-  SKIP_WITHOUT_OPENPYXL();
-  spreadsheet_connection xl;
-  xl.start().set_visible(true);
-  xl.xl_app->add_workbook();
-  xl.xl_book = &xl.xl_app->active_workbook();
-  for (const char* name : {"大货车－返向", "小客车－返向"}) {
-    xl.xl_sheet = &xl.xl_app->add_sheet();
-    format_like_a_table(*xl.xl_app, *xl.xl_sheet);
-    xl.xl_sheet->set_name(name);
-    xl.xl_sheet->range("A1:P1").set_merge_cells(true);
-    xl.xl_sheet->cells(1, 1).set_value("运行速度计算表（小客车返向）");
-  }
-  worksheet& sheet = *xl.xl_sheet;
-  sheet.cells(2, 16).set_value("备      注");
-  sheet.cells(3, 1).set_value(1);
-  sheet.cells(3, 2).set_value(12345.678);
-  sheet.cells(3, 4).set_value(200.5);
-  sheet.cells(3, 16).set_value("");
-  sheet.cells(501, 2).set_value(99999.5);
-
-  std::vector<std::string> written = finish_workbook(xl, desk);
-  ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0], documents.file("Book1.xlsx"));
-  EXPECT_EQ(desk.opened, written);
-  EXPECT_TRUE(desk.messages.empty());
-
-  std::optional<xlsx_dump> file = read_xlsx(written[0]);
-  ASSERT_TRUE(file);
-  const std::string s = "小客车－返向";
-  EXPECT_EQ(file->get("sheets"), s + "\t大货车－返向\tSheet1\tSheet2\tSheet3");
-  EXPECT_EQ(file->get("active"), s);
-
-  // Values: numbers stay numbers, the empty text leaves its cell empty.
-  EXPECT_EQ(file->get("cell", s, "A1"), "s\t运行速度计算表（小客车返向）");
-  EXPECT_EQ(file->get("cell", s, "P2"), "s\t备      注");
-  EXPECT_EQ(file->get("cell", s, "A3"), "n\t1.0");
-  EXPECT_EQ(file->get("cell", s, "B3"), "n\t12345.678");
-  EXPECT_EQ(file->get("cell", s, "P3"), "(missing)");
-  EXPECT_EQ(file->get("cell", s, "B501"), "n\t99999.5");
-  EXPECT_EQ(file->merges, (std::set<std::string>{s + "\tA1:P1", "大货车－返向\tA1:P1"}));
-
-  // Formats: the stations escaped so that they read K12+345.678, column D ends with three decimals.
-  const std::string outline = "\tcolors=auto,auto,auto,auto";
-  EXPECT_EQ(file->get("style", s, "B3"),
-            "font=宋体,10.0,0,0\tnum=\\\\K0\\\\+000.000\th=center\tv=center\twrap=1\tshrink=0\trot=0"
-            "\tborder=thin,thin,thin,thin" + outline);
-  EXPECT_EQ(file->get("style", s, "D3"),
-            "font=宋体,10.0,0,0\tnum=0.000\th=center\tv=center\twrap=1\tshrink=0\trot=0"
-            "\tborder=thin,thin,thin,thin" + outline);
-  EXPECT_EQ(file->get("style", s, "A2"),
-            "font=宋体,10.0,0,0\tnum=General\th=center\tv=center\twrap=0\tshrink=0\trot=0"
-            "\tborder=medium,medium,thin,thin" + outline);
-  EXPECT_EQ(file->get("style", s, "P42"),
-            "font=宋体,10.0,0,0\tnum=General\th=center\tv=center\twrap=1\tshrink=0\trot=0"
-            "\tborder=thin,thin,medium,medium" + outline);
-  EXPECT_EQ(file->get("style", s, "A1"),
-            "font=宋体,24.0,0,0\tnum=General\th=center\tv=center\twrap=1\tshrink=0\trot=0"
-            "\tborder=none,none,medium,none" + outline);
-  // Past row 500 the formatting stops; the value keeps the default format.
-  EXPECT_EQ(file->get("style", s, "B501"),
-            "font=Calibri,11.0,0,0\tnum=General\th=None\tv=None\twrap=0\tshrink=0\trot=0"
-            "\tborder=none,none,none,none\tcolors=auto,auto,auto,auto");
-  // One format object per distinct format, not per cell: a handful for 16000 formatted cells.
-  EXPECT_LT(std::stoi(file->get("formats")), 40);
-
-  // Widths in characters (the file adds the cell padding), heights in points.
-  EXPECT_EQ(file->get("width", s, "A"), "4.7109375");
-  EXPECT_EQ(file->get("width", s, "C"), "12.7109375");
-  EXPECT_EQ(file->get("width", s, "P"), "25.7109375");
-  EXPECT_EQ(file->get("width", s, "D"), "(missing)");
-  EXPECT_EQ(file->get("height", s, "1"), "70.0");
-  EXPECT_EQ(file->get("height", s, "2"), "32.0");
-  EXPECT_EQ(file->get("height", s, "500"), "16.0");
-  EXPECT_EQ(file->get("height", s, "501"), "(missing)");
-
-  // Page set-up.
-  EXPECT_EQ(file->get("titles", s), "$1:$2");
-  EXPECT_EQ(file->get("raw_header", s), "&L&11\\n\\n\\n      G312 某某公路&R&11\\n\\n\\n第 &P 页  共 &N 页");
-  EXPECT_EQ(file->get("raw_footer", s),
-            "&L                    编  制：&C复  核：&R审\u3000核：" + std::string(25, ' '));
-  EXPECT_EQ(file->get("header", s, "left"), "11");
-  EXPECT_EQ(file->get("header", s, "center"), "");
-  EXPECT_EQ(file->get("header", s, "right"), "11");
-  EXPECT_EQ(file->get("margins", s), "1.18110236220472\t0.47244094488189\t0.26\t0.511811023622047\t0.48\t0.43");
-  EXPECT_EQ(file->get("paper", s), "8\tlandscape");
-  // The initial sheets keep the file's defaults.
-  EXPECT_EQ(file->get("paper", "Sheet1"), "None\tNone");
-  EXPECT_EQ(file->get("raw_header", "Sheet1"), "");
-  EXPECT_EQ(file->get("titles", "Sheet1"), "");
-}
 
 // Cells of one column with formats that change back and forth each keep their own.
 TEST_F(xlsx_file, keeps_the_format_of_each_cell_of_a_column) {
