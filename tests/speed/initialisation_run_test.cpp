@@ -472,8 +472,7 @@ TEST_F(initialisation_run, settings_no_road_can_have_end_the_run_before_the_firs
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
-    settings good;
-    s = good;
+    s = settings{};
     s.*r.box_text = r.text;
     d = scripted_desktop{};
     answer(example_route());
